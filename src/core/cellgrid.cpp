@@ -1,0 +1,95 @@
+#include "cellgrid.h"
+
+#include "graph.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+namespace {
+
+std::int32_t ClampToInt32(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The minor-axis coordinate of step k of a walk of n steps from a to a + d:
+// a + round(k * d / n), halfway rounded up. |k * d| < 2^64, so the product
+// is taken in 128 bits.
+std::int64_t WalkCoordinate(std::int64_t a, std::int64_t d, std::int64_t k, std::int64_t n)
+{
+    const __int128 num = static_cast<__int128>(2) * k * d + n;
+    const __int128 den = static_cast<__int128>(2) * n;
+    __int128 q = num / den;
+    if ((num % den != 0) && (num < 0))
+        --q;
+    return a + static_cast<std::int64_t>(q);
+}
+
+}  // namespace
+
+Cell CellGrid::ClientToCell(std::int64_t x, std::int64_t y) const
+{
+    return {ClampToInt32(FloorDiv(x - OriginX, CellWidth)), ClampToInt32(FloorDiv(y - OriginY, CellHeight))};
+}
+
+PixelPoint CellGrid::CellToClient(std::int32_t col, std::int32_t row) const
+{
+    return {static_cast<std::int64_t>(col) * CellWidth + OriginX, static_cast<std::int64_t>(row) * CellHeight + OriginY};
+}
+
+PixelPoint CellGrid::CellCentre(std::int32_t col, std::int32_t row) const
+{
+    PixelPoint p = CellToClient(col, row);
+    p.X += CellWidth / 2;
+    p.Y += CellHeight / 2;
+    return p;
+}
+
+bool CellOnConnector(const ZNodeConnector& cn, std::int32_t col, std::int32_t row)
+{
+    if (!cn.First || !cn.Second)
+        return false;
+    const std::int64_t x1 = cn.First->X, y1 = cn.First->Y;
+    const std::int64_t dx = static_cast<std::int64_t>(cn.Second->X) - x1;
+    const std::int64_t dy = static_cast<std::int64_t>(cn.Second->Y) - y1;
+    const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+    if (n == 0)
+        return false;
+    // The walk visits exactly one cell per major-axis coordinate from the
+    // first end to the second, so the query cell can only be the step whose
+    // major coordinate it shares.
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? col - x1 : row - y1;
+    const std::int64_t majorDelta = xMajor ? dx : dy;
+    const std::int64_t k = majorDelta > 0 ? major : -major;
+    if (k < 0 || k > n)
+        return false;
+    const std::int64_t minor = xMajor ? WalkCoordinate(y1, dy, k, n) : WalkCoordinate(x1, dx, k, n);
+    return minor == (xMajor ? row : col);
+}
+
+ZNodeConnector* ConnectorAt(const ZGraph& graph, std::int32_t col, std::int32_t row)
+{
+    for (ZNodeConnector* cn : graph.Connectors) {
+        const ZNode* a = cn->First;
+        const ZNode* b = cn->Second;
+        if (!a || !b)
+            continue;
+        if (col < std::min(a->X, b->X) || col > std::max(a->X, b->X) || row < std::min(a->Y, b->Y) ||
+            row > std::max(a->Y, b->Y))
+            continue;
+        if (CellOnConnector(*cn, col, row))
+            return cn;
+    }
+    return nullptr;
+}

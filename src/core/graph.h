@@ -1,0 +1,64 @@
+// The graph document: every vertex and edge, the marks and the references
+// that the graph operations keep consistent.
+//
+// Invariants kept by the operations:
+//  - Nodes holds each vertex once, oldest first; Connectors each edge once,
+//    newest first.
+//  - Every edge joins two different vertices of Nodes and stands exactly once
+//    in the Links of each of them; no two edges join the same two vertices.
+//  - StartNode and EndNode are none or vertices of Nodes, never the same one.
+//  - Path holds only vertices of Nodes; SelectedConnector is none or an edge
+//    of Connectors.
+// The operations neither repaint nor touch the window's unsaved-changes flag.
+#pragma once
+
+#include "cellindex.h"
+#include "node.h"
+
+#include <cstdint>
+#include <vector>
+
+class ZGraph {
+public:
+    ZGraph() = default;
+    ~ZGraph();
+    ZGraph(const ZGraph&) = delete;
+    ZGraph& operator=(const ZGraph&) = delete;
+
+    NodeList Nodes;
+    ConnectorList Connectors;
+    ZNode* StartNode = nullptr;
+    ZNode* EndNode = nullptr;
+    // The last path found by the search, end vertex first.
+    std::vector<ZNode*> Path;
+    ZNodeConnector* SelectedConnector = nullptr;
+
+    // A new vertex on the cell, appended to Nodes; the cell is not examined.
+    ZNode* AddNode(std::int32_t col, std::int32_t row);
+    // The first vertex in Nodes on the cell, or none. O(1) on average.
+    ZNode* NodeAt(std::int32_t col, std::int32_t row) const;
+    // Deletes the vertex on the cell (the older one where two share it) with
+    // all its edges; nothing when the cell is empty. A Path that holds the
+    // vertex is emptied.
+    void DeleteNode(std::int32_t col, std::int32_t row);
+    // The edge joining a and b, made (a first, b second, at the front of
+    // Connectors) unless they are joined already. A vertex is never joined to
+    // itself: ConnectNodes(a, a) returns none and changes nothing.
+    ZNodeConnector* ConnectNodes(ZNode* a, ZNode* b);
+    // Removes the edge from both ends and from Connectors, and deletes it.
+    void DeleteConnector(ZNodeConnector* e);
+    // Deletes every vertex and edge and resets the marks, Path and the selection.
+    void ClearGraph();
+    // Puts the vertex on another cell; the only way to change X and Y of a
+    // vertex of the graph.
+    void MoveNode(ZNode* v, std::int32_t col, std::int32_t row);
+
+    // Grows with every change of vertices, edges or cells (not names, marks
+    // or tags), so that views can tell when their caches are stale.
+    std::uint64_t Revision() const { return Changes; }
+
+private:
+    std::uint64_t Changes = 0;
+    CellIndex Cells;
+    std::uint64_t NextSeq = 0;
+};

@@ -1,0 +1,78 @@
+// The graph's two model classes: ZNode, a vertex on one grid cell, and
+// ZNodeConnector, an undirected edge between two vertices. They keep only the
+// links between a vertex and its edges; the lists of all vertices and edges,
+// and every creation and deletion, belong to ZGraph (graph.h).
+#pragma once
+
+#include "intrusivelist.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ZNodeConnector;
+
+class ZNode {
+public:
+    ZNode(std::int32_t column, std::int32_t row);
+    virtual ~ZNode();
+    ZNode(const ZNode&) = delete;
+    ZNode& operator=(const ZNode&) = delete;
+
+    // Level of the last search: 0 when it did not reach this vertex.
+    std::int32_t Tag = 0;
+    // Grid cell. Inside a ZGraph, change it only through ZGraph::MoveNode,
+    // which keeps the graph's cell index right.
+    std::int32_t X;
+    std::int32_t Y;
+    // The edges that have this vertex as an end, in the order they were added.
+    std::vector<ZNodeConnector*> Links;
+
+    // Replaces the name with a copy of text; an empty text or none leaves the
+    // vertex without a name. Passing GetName() itself changes nothing.
+    void SetName(const char* text);
+    // The stored name, or none. Valid until the next SetName.
+    const char* GetName() const { return Name.get(); }
+
+    void AddConnector(ZNodeConnector* cn);
+    void RemoveConnector(ZNodeConnector* cn);
+    // The first edge of Links of which other is an end, or none.
+    ZNodeConnector* ConnectorTo(const ZNode* other) const;
+
+    // Position key in the graph's vertex list: a vertex made later has a
+    // larger key. Set by ZGraph::AddNode.
+    std::uint64_t Order() const { return Seq; }
+
+    // Bookkeeping of ZGraph: the vertex list and the cell index.
+    ListHook<ZNode> NodesHook;
+
+private:
+    friend class ZGraph;
+    friend class CellIndex;
+    std::unique_ptr<char[]> Name;
+    ZNode* NextInCell = nullptr;
+    std::uint64_t Seq = 0;
+};
+
+class ZNodeConnector {
+public:
+    ZNodeConnector(ZNode* first, ZNode* second);
+    virtual ~ZNodeConnector();
+    ZNodeConnector(const ZNodeConnector&) = delete;
+    ZNodeConnector& operator=(const ZNodeConnector&) = delete;
+
+    ZNode* First;
+    ZNode* Second;
+
+    bool IsConnected(const ZNode* node) const { return node == First || node == Second; }
+    // Second for First, First for Second, none for any other vertex.
+    ZNode* OtherEnd(const ZNode* node) const;
+    // Sets to none the end that is whoToRemove.
+    void Detach(const ZNode* whoToRemove);
+
+    // Bookkeeping of ZGraph: the edge list.
+    ListHook<ZNodeConnector> ConnectorsHook;
+};
+
+using NodeList = IntrusiveList<ZNode, &ZNode::NodesHook>;
+using ConnectorList = IntrusiveList<ZNodeConnector, &ZNodeConnector::ConnectorsHook>;

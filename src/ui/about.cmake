@@ -1,0 +1,1 @@
+# The About box, the embedded photograph and the picture viewer.

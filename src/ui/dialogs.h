@@ -1,0 +1,43 @@
+// The seam between the program and its modal dialogs: message boxes, file
+// dialogs and the popup menu. The program asks Dialogs(); production uses
+// Qt's real dialogs, and tests install a scripted stand-in with SetDialogs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+class QAction;
+class QPoint;
+class QWidget;
+
+enum class Answer { Yes, No, Cancel };
+
+// Settings of a file dialog, kept between runs of the same dialog.
+struct FileDialogSettings {
+    QString Title;
+    QString Filter;        // as Qt writes it, e.g. "Arsip verteks (*.grf)"
+    QString DefaultSuffix; // added when the typed name has none
+    QString LastName;      // the name the dialog last returned; it starts there
+};
+
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+    // Stop icon, one OK button.
+    virtual void ErrorBox(QWidget* parent, const QString& text, const QString& title) = 0;
+    // Question icon, Yes/No/Cancel with Yes the default; Escape or closing gives Cancel.
+    virtual Answer QuestionBox(QWidget* parent, const QString& text, const QString& title) = 0;
+    // An existing file to open, or an empty string when cancelled.
+    virtual QString OpenFileName(QWidget* parent, FileDialogSettings& settings) = 0;
+    // A file name to save to (asking before an existing file is replaced), or
+    // an empty string when cancelled.
+    virtual QString SaveFileName(QWidget* parent, FileDialogSettings& settings) = 0;
+    // Runs the popup menu at a global point; the chosen action, or none.
+    virtual QAction* PopupMenu(QMenu* menu, const QPoint& globalPos) = 0;
+};
+
+// The seam in force: Qt's dialogs unless a test installed another one.
+DialogSeam& Dialogs();
+// Installs a seam (not owned); nullptr restores Qt's dialogs.
+void SetDialogs(DialogSeam* seam);

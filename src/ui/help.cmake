@@ -1,0 +1,1 @@
+# The help viewer and the lookup of the program's data files.

@@ -1,0 +1,202 @@
+#include "graph.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<ZNode*> NodesOf(const ZGraph& g)
+{
+    return {g.Nodes.begin(), g.Nodes.end()};
+}
+
+std::vector<ZNodeConnector*> ConnectorsOf(const ZGraph& g)
+{
+    return {g.Connectors.begin(), g.Connectors.end()};
+}
+
+ZNode* LinearNodeAt(const ZGraph& g, int col, int row)
+{
+    for (ZNode* v : g.Nodes)
+        if (v->X == col && v->Y == row)
+            return v;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ZGraph, NodeAtFindsTheOlderOfTwoVerticesOnOneCell)
+{
+    ZGraph g;
+    EXPECT_EQ(g.NodeAt(0, 0), nullptr);
+    EXPECT_EQ(g.NodeAt(-1, -1), nullptr);
+    ZNode* first = g.AddNode(2, -3);
+    ZNode* second = g.AddNode(2, -3);
+    ZNode* other = g.AddNode(-3, 2);
+    EXPECT_EQ(NodesOf(g), (std::vector<ZNode*>{first, second, other}));
+    EXPECT_EQ(g.NodeAt(2, -3), first);
+    EXPECT_EQ(g.NodeAt(-3, 2), other);
+    EXPECT_EQ(g.NodeAt(2, 3), nullptr);
+
+    g.DeleteNode(2, -3);
+    EXPECT_EQ(g.NodeAt(2, -3), second);
+    g.DeleteNode(2, -3);
+    EXPECT_EQ(g.NodeAt(2, -3), nullptr);
+    g.DeleteNode(2, -3);  // empty cell: nothing
+    EXPECT_EQ(NodesOf(g), (std::vector<ZNode*>{other}));
+}
+
+TEST(ZGraph, ConnectNodesMakesOneEdgeNewestFirst)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(0, 0);
+    ZNode* b = g.AddNode(1, 0);
+    ZNode* c = g.AddNode(2, 0);
+    ZNode* d = g.AddNode(3, 0);
+    ZNodeConnector* ab = g.ConnectNodes(a, b);
+    EXPECT_EQ(g.ConnectNodes(b, a), ab);
+    EXPECT_EQ(ab->First, a);
+    EXPECT_EQ(ab->Second, b);
+    ZNodeConnector* cd = g.ConnectNodes(c, d);
+    EXPECT_EQ(ConnectorsOf(g), (std::vector<ZNodeConnector*>{cd, ab}));
+    EXPECT_EQ(a->Links, std::vector<ZNodeConnector*>{ab});
+    EXPECT_EQ(b->Links, std::vector<ZNodeConnector*>{ab});
+
+    EXPECT_EQ(g.ConnectNodes(a, a), nullptr);
+    EXPECT_EQ(g.Connectors.size(), 2u);
+    EXPECT_EQ(a->Links.size(), 1u);
+}
+
+TEST(ZGraph, DeleteNodeRemovesItsEdgesAndKeepsTheRestInOrder)
+{
+    ZGraph g;
+    ZNode* hub = g.AddNode(0, 0);
+    ZNode* n1 = g.AddNode(1, 0);
+    ZNode* n2 = g.AddNode(0, 1);
+    ZNode* n3 = g.AddNode(-1, 0);
+    ZNodeConnector* n1n2 = g.ConnectNodes(n1, n2);
+    ZNodeConnector* e1 = g.ConnectNodes(hub, n1);
+    ZNodeConnector* n2n3 = g.ConnectNodes(n2, n3);
+    g.ConnectNodes(n2, hub);
+    g.ConnectNodes(hub, n3);
+    ZNodeConnector* n3n1 = g.ConnectNodes(n3, n1);
+    g.StartNode = hub;
+    g.EndNode = n3;
+    g.SelectedConnector = e1;
+
+    g.DeleteNode(0, 0);
+    EXPECT_EQ(g.StartNode, nullptr);
+    EXPECT_EQ(g.EndNode, n3);
+    EXPECT_EQ(g.SelectedConnector, nullptr);
+    EXPECT_EQ(ConnectorsOf(g), (std::vector<ZNodeConnector*>{n3n1, n2n3, n1n2}));
+    EXPECT_EQ(n1->Links, (std::vector<ZNodeConnector*>{n1n2, n3n1}));
+    EXPECT_EQ(n2->Links, (std::vector<ZNodeConnector*>{n1n2, n2n3}));
+    EXPECT_EQ(n3->Links, (std::vector<ZNodeConnector*>{n2n3, n3n1}));
+    EXPECT_EQ(NodesOf(g), (std::vector<ZNode*>{n1, n2, n3}));
+
+    g.DeleteNode(-1, 0);
+    EXPECT_EQ(g.EndNode, nullptr);
+}
+
+TEST(ZGraph, DeletingAVertexOfThePathEmptiesIt)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(0, 0);
+    ZNode* b = g.AddNode(1, 0);
+    ZNode* c = g.AddNode(2, 0);
+    g.AddNode(5, 5);
+    g.Path = {c, b, a};
+    g.DeleteNode(5, 5);
+    EXPECT_EQ(g.Path.size(), 3u);
+    g.DeleteNode(1, 0);
+    EXPECT_TRUE(g.Path.empty());
+}
+
+TEST(ZGraph, DeleteConnectorDetachesBothEndsAndClearsTheSelection)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(0, 0);
+    ZNode* b = g.AddNode(4, 0);
+    ZNode* c = g.AddNode(4, 4);
+    ZNodeConnector* ab = g.ConnectNodes(a, b);
+    ZNodeConnector* bc = g.ConnectNodes(b, c);
+    g.SelectedConnector = ab;
+    g.DeleteConnector(ab);
+    EXPECT_EQ(g.SelectedConnector, nullptr);
+    EXPECT_TRUE(a->Links.empty());
+    EXPECT_EQ(b->Links, std::vector<ZNodeConnector*>{bc});
+    EXPECT_EQ(ConnectorsOf(g), std::vector<ZNodeConnector*>{bc});
+    EXPECT_EQ(a->ConnectorTo(b), nullptr);
+}
+
+TEST(ZGraph, ClearGraphEmptiesEverythingItOwns)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(0, 0);
+    ZNode* b = g.AddNode(1, 1);
+    g.SelectedConnector = g.ConnectNodes(a, b);
+    g.StartNode = a;
+    g.EndNode = b;
+    g.Path = {b, a};
+    g.ClearGraph();
+    EXPECT_TRUE(g.Nodes.empty());
+    EXPECT_TRUE(g.Connectors.empty());
+    EXPECT_TRUE(g.Path.empty());
+    EXPECT_EQ(g.StartNode, nullptr);
+    EXPECT_EQ(g.EndNode, nullptr);
+    EXPECT_EQ(g.SelectedConnector, nullptr);
+    EXPECT_EQ(g.NodeAt(0, 0), nullptr);
+    ZNode* again = g.AddNode(0, 0);
+    EXPECT_EQ(g.NodeAt(0, 0), again);
+}
+
+TEST(ZGraph, MoveNodeKeepsTheCellIndexRight)
+{
+    ZGraph g;
+    ZNode* older = g.AddNode(0, 0);
+    ZNode* newer = g.AddNode(3, 3);
+    g.MoveNode(newer, 0, 0);  // a shared cell: the older one still wins
+    EXPECT_EQ(g.NodeAt(0, 0), older);
+    EXPECT_EQ(g.NodeAt(3, 3), nullptr);
+    g.MoveNode(older, -7, 2147483647);
+    EXPECT_EQ(g.NodeAt(0, 0), newer);
+    EXPECT_EQ(g.NodeAt(-7, 2147483647), older);
+    EXPECT_EQ(older->X, -7);
+}
+
+// Random adds, moves and deletions, with NodeAt checked against a plain walk
+// of Nodes: the cell index must never disagree with the vertex list.
+TEST(ZGraph, CellIndexAgreesWithTheVertexListUnderRandomEdits)
+{
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> cell(-6, 6);
+    std::uniform_int_distribution<int> action(0, 9);
+    ZGraph g;
+    for (int step = 0; step < 20000; ++step) {
+        const int col = cell(rng), row = cell(rng);
+        const int what = action(rng);
+        if (what < 4) {
+            g.AddNode(col, row);
+        } else if (what < 6) {
+            g.DeleteNode(col, row);
+        } else if (what < 8 && !g.Nodes.empty()) {
+            ZNode* v = LinearNodeAt(g, col, row);
+            if (v)
+                g.MoveNode(v, cell(rng), cell(rng));
+        } else {
+            ZNode* a = g.NodeAt(col, row);
+            ZNode* b = g.NodeAt(cell(rng), cell(rng));
+            if (a && b)
+                g.ConnectNodes(a, b);
+        }
+        const int qc = cell(rng), qr = cell(rng);
+        ASSERT_EQ(g.NodeAt(qc, qr), LinearNodeAt(g, qc, qr)) << "step " << step;
+    }
+    for (ZNodeConnector* e : g.Connectors) {
+        ASSERT_NE(e->First, e->Second);
+        ASSERT_EQ(std::count(e->First->Links.begin(), e->First->Links.end(), e), 1);
+        ASSERT_EQ(std::count(e->Second->Links.begin(), e->Second->Links.end(), e), 1);
+    }
+}

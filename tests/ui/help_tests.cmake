@@ -1,0 +1,1 @@
+# Help viewer tests.
