@@ -1,0 +1,40 @@
+#include "Application.h"
+
+#include "dialogs.h"
+
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName("lintara");
+    setApplicationDisplayName(Title());
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    RunHandler([&]() { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowException(QString::fromLocal8Bit(error.what()));
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    ShowApplicationError(message);
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    QString text = message;
+    if (!text.endsWith('.'))
+        text += '.';
+    return text;
+}
+
+void ShowApplicationError(const QString& message)
+{
+    Dialogs().ErrorBox(QApplication::activeWindow(), ErrorBoxText(message), QStringLiteral("Lintara"));
+}

@@ -1,0 +1,224 @@
+#include "Main.h"
+
+#include "Application.h"
+#include "aboutdlg.h"
+#include "appicon.h"
+#include "canvas.h"
+#include "helpviewer.h"
+#include "lookandfeel.h"
+#include "search.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace {
+
+// This platform has no title-bar button size to follow: cells are 18 logical
+// pixels square, fixed for the life of the window.
+constexpr std::int32_t DefaultCellSize = 18;
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* owner)
+    : QMainWindow(owner), CellWidth(DefaultCellSize), CellHeight(DefaultCellSize),
+      Painter(std::make_unique<GraphPainter>(Graph))
+{
+    setObjectName("MainForm");
+    setWindowTitle("Penyunting Verteks");
+    setWindowIcon(LintaraIcon());
+    setFont(LintaraWindowFont());
+    resize(546, 368);
+
+    OpenDialog1.Title = "Buka";
+    OpenDialog1.Filter = "Arsip verteks (*.grf)";
+    OpenDialog1.DefaultSuffix = "grf";
+    SaveDialog1.Title = "Simpan sebagai";
+    SaveDialog1.Filter = "Arsip verteks (*.grf)";
+    SaveDialog1.DefaultSuffix = "grf";
+
+    CreateClientArea();
+    CreateMenus();
+    CreatePopup();
+}
+
+TMainForm::~TMainForm()
+{
+    // The graph deletes every vertex, then every edge, without following links.
+    Graph.ClearGraph();
+}
+
+void TMainForm::CreateClientArea()
+{
+    Canvas = new TCanvas(this);
+    Canvas->setObjectName("ClientArea");
+    setCentralWidget(Canvas);
+    Canvas->PaintAll = [this](QImage& image) { FormPaint(image); };
+    Canvas->MousePressed = [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        RunHandler([&]() { FormMouseDown(e->button(), p.x(), p.y()); });
+    };
+    Canvas->MouseMoved = [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        RunHandler([&]() { FormMouseMove(p.x(), p.y()); });
+    };
+    Canvas->MouseReleased = [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        RunHandler([&]() { FormMouseUp(e->button(), p.x(), p.y()); });
+    };
+    Canvas->Resized = [this]() { FormResize(); };
+
+    StatusText = new QLabel(this);
+    StatusText->setObjectName("StatusBar");
+    statusBar()->addWidget(StatusText, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    NameEdit = new QLineEdit(Canvas);
+    NameEdit->setObjectName("NameEdit");
+    NameEdit->setGeometry(8, 8, 121, 19);
+    NameEdit->setFrame(false);
+    NameEdit->setStyleSheet("QLineEdit { border: 1px solid palette(shadow); background: white; }");
+    NameEdit->hide();
+    NameEdit->installEventFilter(this);
+
+    HScrollBar = new QScrollBar(Qt::Horizontal, Canvas);
+    HScrollBar->setObjectName("HScrollBar");
+    VScrollBar = new QScrollBar(Qt::Vertical, Canvas);
+    VScrollBar->setObjectName("VScrollBar");
+    for (QScrollBar* bar : {HScrollBar, VScrollBar}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(20);  // LargeChange
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setCursor(Qt::ArrowCursor);
+    }
+    auto connectBar = [this](QScrollBar* bar, void (TMainForm::*handler)(TScrollCode, int)) {
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, handler](int action) {
+            static const struct {
+                int Action;
+                TScrollCode Code;
+            } codes[] = {
+                {QAbstractSlider::SliderSingleStepSub, TScrollCode::LineUp},
+                {QAbstractSlider::SliderSingleStepAdd, TScrollCode::LineDown},
+                {QAbstractSlider::SliderPageStepSub, TScrollCode::PageUp},
+                {QAbstractSlider::SliderPageStepAdd, TScrollCode::PageDown},
+                {QAbstractSlider::SliderToMinimum, TScrollCode::Top},
+                {QAbstractSlider::SliderToMaximum, TScrollCode::Bottom},
+                {QAbstractSlider::SliderMove, TScrollCode::Track},
+            };
+            for (const auto& c : codes)
+                if (c.Action == action)
+                    (this->*handler)(c.Code, bar->sliderPosition());
+        });
+        connect(bar, &QAbstractSlider::sliderReleased, this,
+                [this, bar, handler]() { (this->*handler)(TScrollCode::Position, bar->sliderPosition()); });
+    };
+    connectBar(HScrollBar, &TMainForm::HScrollBarScroll);
+    connectBar(VScrollBar, &TMainForm::VScrollBarScroll);
+}
+
+void TMainForm::CreateMenus()
+{
+    File1 = menuBar()->addMenu("Arsip");
+    File1->setObjectName("File1");
+    New1 = File1->addAction("Baru", this, [this]() { RunHandler([this]() { New1Click(); }); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1 = File1->addAction("Buka...", this, [this]() { RunHandler([this]() { Open1Click(); }); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1 = File1->addAction("&Simpan", this, [this]() { RunHandler([this]() { Save1Click(); }); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1 = File1->addAction("Simpan seb&agai...", this, [this]() { RunHandler([this]() { SaveAs1Click(); }); });
+    File1->addSeparator()->setObjectName("N2");
+    Exit1 = File1->addAction("Keluar", this, [this]() { RunHandler([this]() { Exit1Click(); }); });
+    Search1 = menuBar()->addAction("Cari!", this, [this]() { RunHandler([this]() { Search1Click(); }); });
+    Help1 = menuBar()->addMenu("Bantuan");
+    Help1->setObjectName("Help1");
+    Contents1 = Help1->addAction("Isi", this, [this]() { RunHandler([this]() { Contents1Click(); }); });
+    About1 = Help1->addAction("Tentang kami...", this, [this]() { RunHandler([this]() { About1Click(); }); });
+
+    New1->setObjectName("New1");
+    Open1->setObjectName("Open1");
+    Save1->setObjectName("Save1");
+    SaveAs1->setObjectName("SaveAs1");
+    Exit1->setObjectName("Exit1");
+    Search1->setObjectName("Search1");
+    Contents1->setObjectName("Contents1");
+    About1->setObjectName("About1");
+}
+
+void TMainForm::CreatePopup()
+{
+    Popup = new QMenu(this);
+    Popup->setObjectName("Popup");
+    auto item = [this](const char* name, const char* caption) {
+        QAction* action = Popup->addAction(caption);
+        action->setObjectName(name);
+        action->setEnabled(false);
+        return action;
+    };
+    PopupAddNode = item("PopupAddNode", "Tambah verteks");
+    PopupDeleteNode = item("PopupDeleteNode", "Hapus verteks");
+    PopupConnectNode = item("PopupConnectNode", "Hubungi verteks");
+    PopupDisconnectNodes = item("PopupDisconnectNodes", "Putuskan rusuk");
+    Popup->addSeparator()->setObjectName("N1");
+    PpSetName = item("PpSetName", "Beri Nama...");
+    PpMarkStartNode = item("PpMarkStartNode", "Tandai sebagai Verteks Awal");
+    PpMarkEndNode = item("PpMarkEndNode", "Tandai sebagai Verteks Akhir");
+}
+
+void TMainForm::FormCreate(const QStringList& args)
+{
+    FormResize();
+    if (args.isEmpty() || args.first().isEmpty())
+        return;
+    FileName = args.first();
+    SetStatusBarText(FileName);
+    LoadFromFile(FileName);
+    Modified = false;
+}
+
+QString TMainForm::StatusBarText() const
+{
+    return StatusText->text();
+}
+
+void TMainForm::SetStatusBarText(const QString& text)
+{
+    StatusText->setText(text);
+}
+
+void TMainForm::ClearGraph()
+{
+    Graph.ClearGraph();
+    Node1 = nullptr;
+    Node2 = nullptr;
+    MouseMode = Idle;
+    LabelsChanged();
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::Contents1Click()
+{
+    ShowHelpContents(this);
+}
+
+void TMainForm::About1Click()
+{
+    TAboutBox box(this);
+    box.exec();
+}
+
+void TMainForm::Search1Click()
+{
+    Graph.Path.clear();
+    if (!Graph.StartNode || !Graph.EndNode || Graph.StartNode == Graph.EndNode)
+        return;
+    Graph.Path = FindPath(Graph.StartNode, Graph.EndNode, Graph.Nodes);
+    LabelsChanged();
+    Invalidate();
+}

@@ -1,0 +1,167 @@
+// The main window "Penyunting Verteks": the graph document and the whole
+// editor state, the menus, the popup menu, the name editor, the scroll bars
+// and the client area. Its handlers live in several files:
+//   Main.cpp          construction, start-up, shell commands, search
+//   MainView.cpp      cells, scrolling, resizing, painting
+//   MainMouse.cpp     mouse editing, popup commands, name editor
+//   MainDocument.cpp  New, Open, Save, Save As, closing
+#pragma once
+
+#include "cellgrid.h"
+#include "dialogs.h"
+#include "graph.h"
+#include "graphpainter.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMouseEvent;
+class QScrollBar;
+class TCanvas;
+
+enum TMouseMode : std::uint8_t { Idle = 0, Dragging = 1, Connecting = 2 };
+
+// Pointer shapes of the client area.
+enum class TCursor { crDefault, crCross, crDrag, crNoDrop, crNo };
+
+// Scroll codes handed to the scroll handlers.
+enum class TScrollCode { LineUp, LineDown, PageUp, PageDown, Position, Track, Top, Bottom, EndScroll };
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* owner = nullptr);
+    ~TMainForm() override;
+
+    // Runs once after construction: sets up the scroll bars and opens the
+    // first of args, when there is one.
+    void FormCreate(const QStringList& args);
+
+    // --- document and editor state ---
+    ZGraph Graph;  // Nodes, Connectors, StartNode, EndNode, Path, SelectedConnector
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
+    TMouseMode MouseMode = Idle;
+    QString FileName;
+    const std::int32_t CellWidth;
+    const std::int32_t CellHeight;
+    std::int32_t CursorCol = 0;
+    std::int32_t CursorRow = 0;
+    std::int32_t TrackCol = 0;
+    std::int32_t TrackRow = 0;
+    ZNode* DragNode = nullptr;
+    bool Modified = false;
+    ZNode* Node1 = nullptr;
+    ZNode* Node2 = nullptr;
+    // The vertex that NameEdit names while it is shown; none otherwise.
+    ZNode* NameEditTarget = nullptr;
+    TCursor Cursor = TCursor::crDefault;
+
+    // --- components ---
+    TCanvas* Canvas = nullptr;  // the client area
+    QLabel* StatusText = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    QScrollBar* HScrollBar = nullptr;
+    QScrollBar* VScrollBar = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Search1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* About1 = nullptr;
+    QMenu* Popup = nullptr;
+    QAction* PopupAddNode = nullptr;
+    QAction* PopupDeleteNode = nullptr;
+    QAction* PopupConnectNode = nullptr;
+    QAction* PopupDisconnectNodes = nullptr;
+    QAction* PpSetName = nullptr;
+    QAction* PpMarkStartNode = nullptr;
+    QAction* PpMarkEndNode = nullptr;
+    FileDialogSettings OpenDialog1;
+    FileDialogSettings SaveDialog1;
+
+    // --- cells and scrolling ---
+    CellGrid Grid() const;
+    Cell ClientToCell(std::int64_t x, std::int64_t y) const { return Grid().ClientToCell(x, y); }
+    PixelPoint CellToClient(std::int32_t col, std::int32_t row) const { return Grid().CellToClient(col, row); }
+    ZNodeConnector* ConnectorAt(std::int32_t col, std::int32_t row) const;
+    void HScrollBarScroll(TScrollCode code, int scrollPos);
+    void VScrollBarScroll(TScrollCode code, int scrollPos);
+    void FormResize();
+
+    // --- painting ---
+    // Redraws the whole client area from the model.
+    void Invalidate();
+    void FormPaint(QImage& image);
+    void DrawCursorCell();
+    void DrawConnector(ZNodeConnector* cn);
+    void DrawNode(ZNode* v);
+    // Labels must be measured again (names, marks or levels changed).
+    void LabelsChanged();
+
+    // --- mouse editing ---
+    void FormMouseDown(Qt::MouseButton button, int x, int y);
+    void FormMouseMove(int x, int y);
+    void FormMouseUp(Qt::MouseButton button, int x, int y);
+    void PopupAddNodeClick();
+    void CmDelete();
+    void PopupConnectNodeClick();
+    void PopupDisconnectNodesClick();
+    void PpSetNameClick();
+    void PpMarkStartNodeClick();
+    void PpMarkEndNodeClick();
+    // Enter or Escape in the name editor; other keys are the editor's own.
+    // Returns true when the key was handled here.
+    bool NameEditKeyDown(int key);
+
+    // --- graph ---
+    // Clears the graph and the window's own references into it.
+    void ClearGraph();
+
+    // --- documents ---
+    void New1Click();
+    void Open1Click();
+    // True when the graph was written.
+    bool Save1Click();
+    void SaveAs1Click();
+    void LoadFromFile(const QString& name);
+    void SaveToFile(const QString& name);
+
+    // --- shell and search ---
+    void Exit1Click();
+    void Contents1Click();
+    void About1Click();
+    void Search1Click();
+
+    QString StatusBarText() const;
+    void SetStatusBarText(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreatePopup();
+    void CreateClientArea();
+    void SetPointer(TCursor shape);
+    void ShowReadMessage(const std::string& text);
+    // The unsaved-changes question of New, Open and closing; true to go on.
+    bool QuerySaveChanges();
+    void CloseNameEditor(bool keepName);
+    void RunPopupCommand(QAction* chosen);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::unique_ptr<GraphPainter> Painter;
+};

@@ -1,0 +1,115 @@
+// Cells, scrolling, resizing and painting of the main window.
+#include "Main.h"
+
+#include "canvas.h"
+#include "lookandfeel.h"
+
+#include <QScrollBar>
+
+CellGrid TMainForm::Grid() const
+{
+    CellGrid grid;
+    grid.OriginX = OriginX;
+    grid.OriginY = OriginY;
+    grid.CellWidth = CellWidth;
+    grid.CellHeight = CellHeight;
+    return grid;
+}
+
+ZNodeConnector* TMainForm::ConnectorAt(std::int32_t col, std::int32_t row) const
+{
+    return ::ConnectorAt(Graph, col, row);
+}
+
+namespace {
+
+// The origin moves by a cell for a line step and by LargeChange for a page
+// step; a released thumb sets it to minus the bar's position. The origin has
+// no bounds: it wraps rather than overflows at the ends of the 32-bit range.
+bool ScrollOrigin(std::int32_t& origin, std::int32_t cellSize, const QScrollBar& bar, TScrollCode code)
+{
+    auto add = [&origin](std::int64_t delta) {
+        origin = static_cast<std::int32_t>(static_cast<std::uint32_t>(origin) + static_cast<std::uint32_t>(delta));
+    };
+    switch (code) {
+    case TScrollCode::LineUp:
+        add(cellSize);
+        return true;
+    case TScrollCode::LineDown:
+        add(-static_cast<std::int64_t>(cellSize));
+        return true;
+    case TScrollCode::PageUp:
+        add(bar.pageStep());
+        return true;
+    case TScrollCode::PageDown:
+        add(-static_cast<std::int64_t>(bar.pageStep()));
+        return true;
+    case TScrollCode::Position:
+        origin = -bar.value();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void TMainForm::HScrollBarScroll(TScrollCode code, int /*scrollPos*/)
+{
+    if (ScrollOrigin(OriginX, CellWidth, *HScrollBar, code))
+        Invalidate();
+}
+
+void TMainForm::VScrollBarScroll(TScrollCode code, int /*scrollPos*/)
+{
+    if (ScrollOrigin(OriginY, CellHeight, *VScrollBar, code))
+        Invalidate();
+}
+
+void TMainForm::FormResize()
+{
+    const int outerWidth = frameGeometry().width();
+    const int outerHeight = frameGeometry().height();
+    HScrollBar->setMinimum(-outerWidth);
+    HScrollBar->setMaximum(outerWidth);
+    VScrollBar->setMinimum(-outerHeight);
+    VScrollBar->setMaximum(outerHeight);
+
+    // The bars lie over the right and bottom of the client area.
+    constexpr int thickness = 13;
+    const int w = Canvas->width();
+    const int h = Canvas->height();
+    VScrollBar->setGeometry(w - thickness, 0, thickness, h);
+    HScrollBar->setGeometry(0, h - thickness, w, thickness);
+    HScrollBar->resize(HScrollBar->width() - VScrollBar->width(), thickness);
+}
+
+void TMainForm::Invalidate()
+{
+    Canvas->RepaintAll();
+}
+
+void TMainForm::FormPaint(QImage& image)
+{
+    Painter->Paint(image, image.rect(), Grid(), Cell{CursorCol, CursorRow}, LintaraPaintColors(palette()), font());
+}
+
+void TMainForm::DrawCursorCell()
+{
+    Canvas->Flush(GraphPainter::DrawFocusRect(Canvas->Image(), Grid(), Cell{CursorCol, CursorRow}));
+}
+
+void TMainForm::DrawConnector(ZNodeConnector* cn)
+{
+    Canvas->Flush(Painter->DrawConnector(Canvas->Image(), *cn, Grid(), LintaraPaintColors(palette())));
+}
+
+void TMainForm::DrawNode(ZNode* v)
+{
+    Canvas->Flush(Painter->DrawNode(Canvas->Image(), *v, Grid(), font()));
+}
+
+void TMainForm::LabelsChanged()
+{
+    Painter->InvalidateLabels();
+}

@@ -1,0 +1,41 @@
+// The main window's client area: a widget with a backing image. A full
+// repaint redraws the whole picture into the image; the mouse handlers draw
+// single items into it at once and update just that rectangle. Paint events
+// only copy the image to the screen.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class TCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCanvas(QWidget* parent = nullptr);
+
+    QImage& Image() { return Picture; }
+    const QImage& Image() const { return Picture; }
+
+    // Called to draw the whole picture into the image.
+    std::function<void(QImage&)> PaintAll;
+    std::function<void(QMouseEvent*)> MousePressed;
+    std::function<void(QMouseEvent*)> MouseMoved;
+    std::function<void(QMouseEvent*)> MouseReleased;
+    std::function<void()> Resized;
+
+    // Redraws the whole picture now and shows it.
+    void RepaintAll();
+    // Shows what was drawn into the image inside rect.
+    void Flush(const QRect& rect) { update(rect); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage Picture;
+};
