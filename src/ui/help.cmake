@@ -1,1 +1,9 @@
-# The help viewer and the lookup of the program's data files.
+# The help viewer, the lookup of the program's data files and the icon.
+list(APPEND LINTARA_UI_SOURCES
+  appicon.cpp
+  datapaths.cpp
+  helpviewer.cpp
+)
+list(APPEND LINTARA_UI_RESOURCES
+  ${PROJECT_SOURCE_DIR}/resources/desktop/lintara_icons.qrc
+)
