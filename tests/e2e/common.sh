@@ -1,0 +1,61 @@
+# Shared steps of the end-to-end tests: the real lintara under an X server
+# (xvfb-run gives each test its own), driven with xdotool and looked at
+# through screenshots.
+set -euo pipefail
+
+LINTARA=${LINTARA:?path of the lintara program}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+APP_PID=
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+  exit 1
+}
+
+# Starts lintara with the given arguments and waits for its main window.
+start_lintara() {
+  "$LINTARA" "$@" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Penyunting Verteks$' | head -n 1) ||
+    fail "no window titled Penyunting Verteks"
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
+  sleep 0.5
+}
+
+# The window's geometry: sets WX, WY, WW, WH.
+window_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW" | sed 's/^X=/WX=/; s/^Y=/WY=/; s/^WIDTH=/WW=/; s/^HEIGHT=/WH=/')"
+}
+
+screenshot() {
+  sleep 0.5
+  import -window root "$1"
+}
+
+# How many pixels of the image have exactly this colour.
+count_colour() {
+  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# How many pixels differ between two images of the same size.
+count_changed() {
+  compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+# Chooses Keluar from the Arsip menu and expects the program to end with 0.
+quit_lintara() {
+  window_geometry
+  xdotool mousemove $((WX + 18)) $((WY + 10)) click 1
+  sleep 0.5
+  xdotool key Up Return
+  local status=0
+  for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$APP_PID" 2>/dev/null && fail "lintara did not close"
+  wait "$APP_PID" || status=$?
+  [[ $status -eq 0 ]] || fail "exit code $status"
+}

@@ -1,0 +1,87 @@
+// A scripted stand-in for the program's dialogs: it records every box and
+// answers from queues that the test fills. Installed for the life of the
+// object.
+#pragma once
+
+#include "dialogs.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+class FakeDialogs : public DialogSeam {
+public:
+    struct Box {
+        QString Text;
+        QString Title;
+    };
+
+    FakeDialogs() { SetDialogs(this); }
+    ~FakeDialogs() override { SetDialogs(nullptr); }
+
+    std::vector<Box> Errors;
+    std::vector<Box> Questions;
+    std::deque<Answer> Answers;        // Cancel when empty
+    std::deque<QString> OpenNames;     // cancelled when empty
+    std::deque<QString> SaveNames;     // cancelled when empty
+    int OpenDialogs = 0;
+    int SaveDialogs = 0;
+    // The popup item to choose, by object name; none when empty.
+    QString PopupChoice;
+    QStringList EnabledPopupItems;  // as the last popup showed them
+    int Popups = 0;
+
+    void ErrorBox(QWidget*, const QString& text, const QString& title) override { Errors.push_back({text, title}); }
+
+    Answer QuestionBox(QWidget*, const QString& text, const QString& title) override
+    {
+        Questions.push_back({text, title});
+        if (Answers.empty())
+            return Answer::Cancel;
+        const Answer a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+
+    QString OpenFileName(QWidget*, FileDialogSettings& settings) override
+    {
+        ++OpenDialogs;
+        return Take(OpenNames, settings);
+    }
+
+    QString SaveFileName(QWidget*, FileDialogSettings& settings) override
+    {
+        ++SaveDialogs;
+        return Take(SaveNames, settings);
+    }
+
+    QAction* PopupMenu(QMenu* menu, const QPoint&) override
+    {
+        ++Popups;
+        EnabledPopupItems.clear();
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (a->isEnabled())
+                EnabledPopupItems << a->objectName();
+            if (a->objectName() == PopupChoice && a->isEnabled())
+                chosen = a;
+        }
+        PopupChoice.clear();
+        return chosen;
+    }
+
+private:
+    static QString Take(std::deque<QString>& names, FileDialogSettings& settings)
+    {
+        if (names.empty())
+            return {};
+        settings.LastName = names.front();
+        names.pop_front();
+        return settings.LastName;
+    }
+};

@@ -1,0 +1,260 @@
+// New, Open, Save, Save As, the unsaved-changes question and closing.
+#include "mainform_fixture.h"
+
+#include "Application.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QByteArray Example = "START 1 1 A\nNODE 4 1 \nFINISH 4 5 B\nCONNECTOR 4 1 4 5\nCONNECTOR 1 1 4 1\n";
+
+class DocumentTest : public MainFormTest {
+protected:
+    // Runs a menu command as the user does, errors shown as the program shows them.
+    void Run(QAction* command) { command->trigger(); }
+
+    // A changed, unnamed graph of one vertex.
+    void MakeChangedGraph()
+    {
+        form.Graph.AddNode(3, 3);
+        form.Modified = true;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentTest, NewAndOpenAskOnlyWhenTheGraphHasChanges)
+{
+    const QString path = WriteFile("a.grf", Example);
+    form.Graph.AddNode(9, 9);  // adding leaves Modified false
+    Run(form.New1);
+    EXPECT_TRUE(dialogs.Questions.empty());
+    EXPECT_TRUE(form.Graph.Nodes.empty());
+
+    form.OriginX = -40;
+    dialogs.OpenNames = {path};
+    Run(form.Open1);
+    EXPECT_TRUE(dialogs.Questions.empty());
+    EXPECT_EQ(form.Graph.Nodes.size(), 3u);
+    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(form.StatusBarText(), path);
+    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(form.OriginX, -40);  // the view stays where it was
+
+    Run(form.New1);
+    EXPECT_TRUE(form.FileName.isEmpty());
+    EXPECT_TRUE(form.StatusBarText().isEmpty());
+}
+
+TEST_F(DocumentTest, TheQuestionsAnswersDecideWhatHappens)
+{
+    struct Case {
+        const char* Name;
+        bool Open;             // Open, else New
+        Answer Reply;
+        QString SaveAs;        // the save dialog's answer ("" cancels)
+        bool Cleared;          // the graph was replaced
+        int SaveDialogs;
+        int OpenDialogs;
+    };
+    const QString target = dir.filePath("saved.grf");
+    const Case cases[] = {
+        {"New, Yes, saved", false, Answer::Yes, target, true, 1, 0},
+        {"New, Yes, save dialog cancelled", false, Answer::Yes, "", false, 1, 0},
+        {"New, No", false, Answer::No, "", true, 0, 0},
+        {"New, Cancel", false, Answer::Cancel, "", false, 0, 0},
+        {"Open, No, open dialog cancelled", true, Answer::No, "", false, 0, 1},
+        {"Open, Cancel", true, Answer::Cancel, "", false, 0, 0},
+        {"Open, Yes, save dialog cancelled", true, Answer::Yes, "", false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        TMainForm window;
+        FakeDialogs script;
+        window.Graph.AddNode(3, 3);
+        window.Modified = true;
+        script.Answers = {c.Reply};
+        if (!c.SaveAs.isEmpty())
+            script.SaveNames = {c.SaveAs};
+        (c.Open ? window.Open1 : window.New1)->trigger();
+        ASSERT_EQ(script.Questions.size(), 1u) << c.Name;
+        EXPECT_EQ(script.Questions[0].Text, "Arsip belum disimpan.\r\nSimpan sekarang?");
+        EXPECT_EQ(script.Questions[0].Title, "Penyunting Verteks");
+        EXPECT_EQ(script.SaveDialogs, c.SaveDialogs) << c.Name;
+        EXPECT_EQ(script.OpenDialogs, c.OpenDialogs) << c.Name;
+        EXPECT_EQ(window.Graph.Nodes.empty(), c.Cleared) << c.Name;
+        EXPECT_EQ(window.Modified, !c.Cleared) << c.Name;
+        if (!c.SaveAs.isEmpty())
+            EXPECT_EQ(ReadFile(c.SaveAs), "NODE 3 3 \n") << c.Name;
+    }
+}
+
+TEST_F(DocumentTest, SaveAsOnlyNamesAndSaveWritesWithoutAsking)
+{
+    MakeChangedGraph();
+    dialogs.SaveNames = {dir.filePath("named.grf")};
+    Run(form.SaveAs1);
+    EXPECT_EQ(form.FileName, dir.filePath("named.grf"));
+    EXPECT_EQ(form.StatusBarText(), form.FileName);
+    EXPECT_TRUE(form.Modified);
+    EXPECT_FALSE(QFile::exists(form.FileName));
+
+    const QString existing = WriteFile("named.grf", "old contents\n");
+    Run(form.Save1);
+    EXPECT_EQ(ReadFile(existing), "NODE 3 3 \n");
+    EXPECT_FALSE(form.Modified);
+    EXPECT_TRUE(dialogs.Questions.empty());
+    EXPECT_EQ(dialogs.SaveDialogs, 1);
+
+    // Save on an unnamed graph asks for a name; cancelling writes nothing.
+    Run(form.New1);
+    MakeChangedGraph();
+    Run(form.Save1);
+    EXPECT_EQ(dialogs.SaveDialogs, 2);
+    EXPECT_TRUE(form.FileName.isEmpty());
+    EXPECT_TRUE(form.Modified);
+}
+
+TEST_F(DocumentTest, SavingNeverDestroysTheOldFile)
+{
+    const QByteArray old = "NODE 0 0 lama\n";
+    const QString path = WriteFile("keep.grf", old);
+    form.Graph.AddNode(1, 2)->SetName(std::string(5000, 'x').c_str());
+    form.Modified = true;
+
+    // A file that cannot be created: its folder is a regular file.
+    form.FileName = WriteFile("plain", "") + "/inside.grf";
+    Run(form.Save1);
+    ASSERT_EQ(dialogs.Errors.size(), 1u);
+    EXPECT_EQ(dialogs.Errors[0].Text, "Cannot create file " + form.FileName + ".");
+    EXPECT_EQ(dialogs.Errors[0].Title, "Lintara");
+    EXPECT_TRUE(form.Modified);
+
+    // A write that fails part way: the file size limit stops it after 1000 bytes.
+    form.FileName = path;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Run(form.Save1);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_EQ(dialogs.Errors.size(), 2u);
+    EXPECT_EQ(dialogs.Errors[1].Text, "Cannot write file " + path + ".");
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_TRUE(form.Modified);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2u);  // no temporary file left
+
+    // The Yes of New ends the command when its save fails: the graph stays.
+    dialogs.Answers = {Answer::Yes};
+    form.FileName = dir.filePath("plain") + "/x.grf";
+    Run(form.New1);
+    EXPECT_EQ(form.Graph.Nodes.size(), 1u);
+    EXPECT_TRUE(form.Modified);
+}
+
+TEST_F(DocumentTest, OpenFailuresAreReportedNotTakenForSuccess)
+{
+    MakeChangedGraph();
+    form.Modified = false;
+    const QString missing = dir.filePath("missing.grf");
+    dialogs.OpenNames = {missing};
+    Run(form.Open1);
+    ASSERT_EQ(dialogs.Errors.size(), 1u);
+    EXPECT_EQ(dialogs.Errors[0].Text, "Cannot open file " + missing + ".");
+    EXPECT_TRUE(form.Graph.Nodes.empty());
+    EXPECT_EQ(form.FileName, missing);
+
+    // A folder opens but cannot be read: a read failure, not an empty graph.
+    dialogs.OpenNames = {dir.path()};
+    Run(form.Open1);
+    ASSERT_EQ(dialogs.Errors.size(), 2u);
+    EXPECT_EQ(dialogs.Errors[1].Text, "Cannot read file " + dir.path() + ".");
+}
+
+TEST_F(DocumentTest, NamesSurviveSaveAndOpenByteForByte)
+{
+    const char* names[] = {"Pasar Baru", "  leading", "trailing  ", "caf\xC3\xA9 \xE2\x86\x92", "caf\xE9"};
+    int col = 0;
+    for (const char* name : names)
+        form.Graph.AddNode(col++, 0)->SetName(name);
+    const QString path = dir.filePath("names.grf");
+    form.FileName = path;
+    Run(form.Save1);
+    Run(form.New1);
+    dialogs.OpenNames = {path};
+    Run(form.Open1);
+    col = 0;
+    for (const char* name : names)
+        EXPECT_STREQ(form.Graph.NodeAt(col++, 0)->GetName(), name);
+}
+
+TEST_F(DocumentTest, ClosingWithChangesAsksFirst)
+{
+    const struct {
+        const char* Case;
+        bool Changed;
+        Answer Reply;
+        QString SaveAs;
+        bool Closes;
+    } cases[] = {
+        {"unchanged", false, Answer::Cancel, "", true},
+        {"Cancel", true, Answer::Cancel, "", false},
+        {"No", true, Answer::No, "", true},
+        {"Yes, saved", true, Answer::Yes, "closing.grf", true},
+        {"Yes, save cancelled", true, Answer::Yes, "", false},
+    };
+    for (const auto& c : cases) {
+        TMainForm window;
+        FakeDialogs script;
+        window.show();
+        window.Graph.AddNode(0, 0);
+        window.Modified = c.Changed;
+        script.Answers = {c.Reply};
+        if (!c.SaveAs.isEmpty())
+            script.SaveNames = {dir.filePath(c.SaveAs)};
+        EXPECT_EQ(window.close(), c.Closes) << c.Case;
+        EXPECT_EQ(script.Questions.size(), c.Changed ? 1u : 0u) << c.Case;
+        if (!c.SaveAs.isEmpty())
+            EXPECT_EQ(ReadFile(dir.filePath(c.SaveAs)), "NODE 0 0 \n");
+    }
+}
+
+// The production dialogs, answered through their modal loops: the question
+// box and Qt's own file dialog.
+TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
+{
+    SetDialogs(nullptr);
+    MakeChangedGraph();
+    const QString path = dir.filePath("real");
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "Arsip belum disimpan.\r\nSimpan sekarang?");
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->clear();
+            QTest::keyClicks(name, "real");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        box->button(QMessageBox::Yes)->click();
+    });
+    form.SaveDialog1.LastName = dir.filePath("start.grf");
+    form.New1->trigger();
+    SetDialogs(&dialogs);
+    EXPECT_EQ(form.FileName, path + ".grf");  // the default suffix was added
+    EXPECT_EQ(ReadFile(path + ".grf"), "NODE 3 3 \n");
+    EXPECT_TRUE(form.Graph.Nodes.empty());
+}

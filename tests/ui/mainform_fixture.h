@@ -1,0 +1,73 @@
+// A main window under test: shown offscreen at a known size, with scripted
+// dialogs, and helpers that act as the user would.
+#pragma once
+
+#include "Main.h"
+#include "canvas.h"
+#include "fakedialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class MainFormTest : public ::testing::Test {
+protected:
+    FakeDialogs dialogs;
+    QTemporaryDir dir;
+    TMainForm form;
+
+    void SetUp() override
+    {
+        form.resize(640, 480);
+        form.FormCreate({});
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // The client point at the centre of a cell.
+    QPoint At(int col, int row) const
+    {
+        const PixelPoint p = form.Grid().CellCentre(col, row);
+        return QPoint(static_cast<int>(p.X), static_cast<int>(p.Y));
+    }
+
+    void Press(Qt::MouseButton button, int col, int row)
+    {
+        QTest::mousePress(form.Canvas, button, {}, At(col, row));
+    }
+    void Release(Qt::MouseButton button, int col, int row)
+    {
+        QTest::mouseRelease(form.Canvas, button, {}, At(col, row));
+    }
+    void MoveTo(int col, int row) { QTest::mouseMove(form.Canvas, At(col, row)); }
+    void Click(int col, int row)
+    {
+        Press(Qt::LeftButton, col, row);
+        Release(Qt::LeftButton, col, row);
+    }
+    // A right press on the cell that chooses a popup item (by object name).
+    void Choose(int col, int row, const QString& item)
+    {
+        dialogs.PopupChoice = item;
+        Press(Qt::RightButton, col, row);
+        Release(Qt::RightButton, col, row);
+    }
+
+    QRgb Pixel(int x, int y) const { return form.Canvas->Image().pixel(x, y); }
+};

@@ -1,0 +1,327 @@
+// Editing with the mouse: the drag, edge selection, connections, the popup
+// commands and the name editor, driven by real mouse and key events.
+#include "mainform_fixture.h"
+
+#include "lookandfeel.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+class MouseTest : public MainFormTest {
+protected:
+    // a (1,1) and b (5,1) joined; c (1,4) alone.
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        a = form.Graph.AddNode(1, 1);
+        b = form.Graph.AddNode(5, 1);
+        c = form.Graph.AddNode(1, 4);
+        ab = form.Graph.ConnectNodes(a, b);
+        form.Invalidate();
+    }
+    ZNode* a = nullptr;
+    ZNode* b = nullptr;
+    ZNode* c = nullptr;
+    ZNodeConnector* ab = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MouseTest, DragDropsOnlyOnAFreeCell)
+{
+    const struct {
+        const char* Case;
+        Cell To;
+        Cell Expected;
+    } cases[] = {
+        {"released where it was", {1, 1}, {1, 1}},
+        {"onto another vertex", {1, 4}, {1, 1}},
+        {"onto an edge's cell", {3, 1}, {3, 1}},
+        {"outside the window, negative cells", {-4, -3}, {-4, -3}},
+        {"onto a free cell", {7, 6}, {7, 6}},
+    };
+    for (const auto& c : cases) {
+        form.Graph.MoveNode(a, 1, 1);
+        form.Modified = false;
+        Press(Qt::LeftButton, 1, 1);
+        EXPECT_EQ(form.MouseMode, Dragging) << c.Case;
+        EXPECT_EQ(form.DragNode, a);
+        EXPECT_TRUE(form.Modified) << c.Case;
+        MoveTo(c.To.Col, c.To.Row);
+        Release(Qt::LeftButton, c.To.Col, c.To.Row);
+        EXPECT_EQ((Cell{a->X, a->Y}), c.Expected) << c.Case;
+        EXPECT_EQ(form.Graph.NodeAt(c.Expected.Col, c.Expected.Row), a) << c.Case;
+        EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), c.To) << c.Case;
+        EXPECT_EQ(form.MouseMode, Idle);
+        EXPECT_EQ(form.DragNode, nullptr);
+        EXPECT_EQ(form.Cursor, TCursor::crDefault);
+    }
+}
+
+TEST_F(MouseTest, DragFeedbackFollowsThePointerCellByCell)
+{
+    Press(Qt::LeftButton, 1, 1);
+    EXPECT_EQ(form.Cursor, TCursor::crDrag);
+    const QImage before = form.Canvas->Image().copy();
+    MoveTo(2, 2);
+    EXPECT_EQ((Cell{form.TrackCol, form.TrackRow}), (Cell{2, 2}));
+    EXPECT_EQ(form.Cursor, TCursor::crDrag);
+    MoveTo(1, 4);  // over a vertex
+    EXPECT_EQ(form.Cursor, TCursor::crNoDrop);
+    MoveTo(1, 1);  // over the dragged vertex itself
+    EXPECT_EQ(form.Cursor, TCursor::crNoDrop);
+    // Back on the pressed cell: the rectangle drawn there again is the marker.
+    EXPECT_EQ(form.Canvas->Image(), before);
+    Release(Qt::LeftButton, 1, 1);
+}
+
+TEST_F(MouseTest, ARightPressAbandonsADragAndOpensThePopupThere)
+{
+    Press(Qt::LeftButton, 1, 1);
+    MoveTo(8, 8);
+    Press(Qt::RightButton, 8, 8);
+    EXPECT_EQ(dialogs.Popups, 1);
+    EXPECT_EQ(dialogs.EnabledPopupItems, QStringList({"PopupAddNode"}));
+    EXPECT_EQ(form.MouseMode, Idle);
+    Release(Qt::LeftButton, 8, 8);
+    EXPECT_EQ((Cell{a->X, a->Y}), (Cell{1, 1}));
+}
+
+TEST_F(MouseTest, PopupOffersWhatTheCellHolds)
+{
+    form.Graph.StartNode = a;
+    const struct {
+        Cell At;
+        QStringList Enabled;
+    } cases[] = {
+        {{9, 9}, {"PopupAddNode"}},
+        {{3, 1}, {"PopupDisconnectNodes"}},
+        {{1, 1}, {"PopupDeleteNode", "PopupConnectNode", "PpSetName", "PpMarkEndNode"}},
+        {{1, 4}, {"PopupDeleteNode", "PopupConnectNode", "PpSetName", "PpMarkStartNode", "PpMarkEndNode"}},
+    };
+    for (const auto& c : cases) {
+        Choose(c.At.Col, c.At.Row, QString());
+        EXPECT_EQ(dialogs.EnabledPopupItems, c.Enabled) << c.At.Col << "," << c.At.Row;
+        EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), c.At);
+    }
+}
+
+TEST_F(MouseTest, ConnectingEndsOnTheNextLeftPress)
+{
+    const struct {
+        const char* Case;
+        Cell Target;
+        bool NewEdge;
+        bool Modified;
+    } cases[] = {
+        {"another vertex", {1, 4}, true, true},
+        {"an already joined vertex", {5, 1}, false, true},
+        {"the first vertex itself", {1, 1}, false, false},
+        {"an empty cell", {9, 9}, false, false},
+    };
+    for (const auto& c : cases) {
+        if (ZNodeConnector* ac = a->ConnectorTo(this->c))
+            form.Graph.DeleteConnector(ac);
+        Choose(1, 1, "PopupConnectNode");
+        EXPECT_EQ(form.MouseMode, Connecting) << c.Case;
+        EXPECT_EQ(form.Node1, a);
+        EXPECT_EQ(form.Cursor, TCursor::crCross);
+        form.Modified = false;
+        const std::size_t edges = form.Graph.Connectors.size();
+        Press(Qt::LeftButton, c.Target.Col, c.Target.Row);
+        Release(Qt::LeftButton, c.Target.Col, c.Target.Row);
+        EXPECT_EQ(form.Graph.Connectors.size(), edges + (c.NewEdge ? 1 : 0)) << c.Case;
+        if (c.NewEdge) {
+            EXPECT_EQ(form.Graph.Connectors.front()->First, a);
+            EXPECT_EQ(form.Graph.Connectors.front()->Second, this->c);
+        }
+        EXPECT_EQ(form.Modified, c.Modified) << c.Case;
+        EXPECT_EQ(form.MouseMode, Idle);
+        EXPECT_EQ(form.Node1, nullptr);
+        EXPECT_EQ(form.Node2, nullptr);
+        EXPECT_EQ(form.Cursor, TCursor::crDefault);
+    }
+}
+
+TEST_F(MouseTest, RubberBandPointerTellsWhetherAnEdgeCanBeMade)
+{
+    Choose(1, 4, "PopupConnectNode");  // c has no edges
+    MoveTo(1, 5);
+    EXPECT_EQ(form.Cursor, TCursor::crCross);
+    MoveTo(1, 4);
+    EXPECT_EQ(form.Cursor, TCursor::crCross);  // over itself, without edges
+    Press(Qt::RightButton, 9, 9);              // abandons the connection
+    Release(Qt::RightButton, 9, 9);
+
+    const QImage before = form.Canvas->Image().copy();
+    Choose(1, 1, "PopupConnectNode");  // a is joined to b
+    form.Modified = false;
+    MoveTo(2, 3);
+    EXPECT_TRUE(form.Modified);
+    EXPECT_EQ(form.Cursor, TCursor::crCross);
+    EXPECT_NE(form.Canvas->Image(), before);  // the line is drawn
+    MoveTo(5, 1);
+    EXPECT_EQ(form.Cursor, TCursor::crNo);
+    MoveTo(1, 1);
+    EXPECT_EQ(form.Cursor, TCursor::crNo);  // over itself, with an edge
+}
+
+TEST_F(MouseTest, LeftClicksSelectAndDeselectEdges)
+{
+    ZNodeConnector* ac = form.Graph.ConnectNodes(a, c);
+    form.Invalidate();
+    const QPoint onAb = At(3, 1);
+    Click(3, 1);
+    EXPECT_EQ(form.Graph.SelectedConnector, ab);
+    EXPECT_EQ(QColor(Pixel(onAb.x(), onAb.y())), QColor(Qt::red));
+    Click(1, 2);
+    EXPECT_EQ(form.Graph.SelectedConnector, ac);
+    EXPECT_NE(QColor(Pixel(onAb.x(), onAb.y())), QColor(Qt::red));
+    Click(1, 2);
+    EXPECT_EQ(form.Graph.SelectedConnector, nullptr);
+    Click(3, 1);
+    Click(9, 9);  // an empty cell deselects
+    EXPECT_EQ(form.Graph.SelectedConnector, nullptr);
+    EXPECT_FALSE(form.Modified);
+}
+
+TEST_F(MouseTest, PopupCommandsChangeTheGraphWithoutMarkingItModified)
+{
+    Choose(8, 8, "PopupAddNode");
+    ASSERT_NE(form.Graph.NodeAt(8, 8), nullptr);
+    const QPoint centre = At(8, 8);
+    EXPECT_EQ(QColor(Pixel(centre.x(), centre.y())), QColor(Qt::white));  // drawn at once
+    Choose(3, 1, "PopupDisconnectNodes");
+    EXPECT_EQ(a->ConnectorTo(b), nullptr);
+    Choose(1, 4, "PopupDeleteNode");
+    EXPECT_EQ(form.Graph.NodeAt(1, 4), nullptr);
+    Press(Qt::MiddleButton, 6, 6);
+    EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), (Cell{6, 6}));
+    EXPECT_FALSE(form.Modified);
+}
+
+TEST_F(MouseTest, MarkingMovesTheRoleAndSetsModified)
+{
+    Choose(1, 1, "PpMarkStartNode");
+    EXPECT_EQ(form.Graph.StartNode, a);
+    EXPECT_TRUE(form.Modified);
+    Choose(1, 1, "PpMarkEndNode");
+    EXPECT_EQ(form.Graph.EndNode, a);
+    EXPECT_EQ(form.Graph.StartNode, nullptr);
+    Choose(1, 1, "PpMarkStartNode");
+    EXPECT_EQ(form.Graph.StartNode, a);
+    EXPECT_EQ(form.Graph.EndNode, nullptr);
+}
+
+TEST_F(MouseTest, NameEditorConfirmsWithEnterOrAPressAndCancelsWithEscape)
+{
+    const struct {
+        const char* Case;
+        QString Typed;
+        int Key;  // 0: a right press on the window instead of a key
+        const char* Expected;
+        bool Modified;
+    } cases[] = {
+        {"Enter", "Pasar Baru", Qt::Key_Return, "Pasar Baru", true},
+        {"Enter on an empty text", "", Qt::Key_Return, nullptr, true},
+        {"Escape", "Gambir", Qt::Key_Escape, "Lama", false},
+        {"a right press", " Monas ", 0, " Monas ", false},
+        {"non-ASCII", QString::fromUtf8("Kota Tua \xC3\xA9"), Qt::Key_Enter, "Kota Tua \xC3\xA9", true},
+    };
+    for (const auto& c : cases) {
+        a->SetName("Lama");
+        form.Modified = false;
+        Choose(1, 1, "PpSetName");
+        ASSERT_TRUE(form.NameEdit->isVisible()) << c.Case;
+        EXPECT_EQ(form.NameEdit->text(), "Lama");
+        EXPECT_EQ(form.NameEdit->selectedText(), "Lama");
+        EXPECT_EQ(form.NameEdit->pos(), QPoint(18, 18));
+        form.NameEdit->clear();
+        QTest::keyClicks(form.NameEdit, c.Typed);
+        const int popups = dialogs.Popups;
+        if (c.Key)
+            QTest::keyClick(form.NameEdit, static_cast<Qt::Key>(c.Key));
+        else
+            Press(Qt::RightButton, 9, 9);
+        EXPECT_FALSE(form.NameEdit->isVisible()) << c.Case;
+        EXPECT_EQ(dialogs.Popups, popups) << c.Case;  // the press opened no popup
+        if (c.Expected)
+            EXPECT_STREQ(a->GetName(), c.Expected) << c.Case;
+        else
+            EXPECT_EQ(a->GetName(), nullptr) << c.Case;
+        EXPECT_EQ(form.Modified, c.Modified) << c.Case;
+        EXPECT_EQ(form.NameEditTarget, nullptr);
+    }
+}
+
+TEST_F(MouseTest, ANameReadFromAFileKeepsItsBytesUnlessEdited)
+{
+    a->SetName("caf\xE9");  // not UTF-8
+    Choose(1, 1, "PpSetName");
+    EXPECT_EQ(form.NameEdit->text(), QString::fromUtf8("caf\xEF\xBF\xBD"));
+    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    EXPECT_STREQ(a->GetName(), "caf\xE9");
+}
+
+// A whole session as a user would do it: build a small graph with the mouse,
+// name and mark two vertices, and run the search.
+TEST_F(MainFormTest, BuildNameMarkAndSearchWithTheMouse)
+{
+    const Cell cells[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}, {10, 6}};
+    for (const Cell& c : cells)
+        Choose(c.Col, c.Row, "PopupAddNode");
+    auto join = [this](Cell from, Cell to) {
+        Choose(from.Col, from.Row, "PopupConnectNode");
+        MoveTo(to.Col, to.Row);
+        Press(Qt::LeftButton, to.Col, to.Row);
+        Release(Qt::LeftButton, to.Col, to.Row);
+    };
+    join({2, 2}, {6, 2});
+    join({6, 2}, {6, 6});
+    join({2, 2}, {2, 6});
+    join({2, 6}, {6, 6});
+    join({6, 6}, {10, 6});
+    EXPECT_EQ(form.Graph.Connectors.size(), 5u);
+
+    auto name = [this](Cell at, const char* text) {
+        Choose(at.Col, at.Row, "PpSetName");
+        QTest::keyClicks(form.NameEdit, text);
+        QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    };
+    name({2, 2}, "Rumah");
+    name({10, 6}, "Sekolah");
+    Choose(2, 2, "PpMarkStartNode");
+    Choose(10, 6, "PpMarkEndNode");
+    EXPECT_TRUE(form.Modified);
+    form.Modified = false;
+
+    form.Search1->trigger();
+    ZNode* home = form.Graph.NodeAt(2, 2);
+    ZNode* school = form.Graph.NodeAt(10, 6);
+    ZNode* topRight = form.Graph.NodeAt(6, 2);  // made before (2, 6): the path goes through it
+    ZNode* corner = form.Graph.NodeAt(6, 6);
+    EXPECT_EQ(form.Graph.Path, (std::vector<ZNode*>{school, corner, topRight, home}));
+    EXPECT_EQ(school->Tag, 4);
+    EXPECT_EQ(form.Graph.NodeAt(2, 6)->Tag, 2);
+    EXPECT_FALSE(form.Modified);
+
+    // The path is drawn in green over the discs, between the centres.
+    const QPoint mid = (At(6, 2) + At(6, 6)) / 2;
+    EXPECT_EQ(QColor(Pixel(mid.x(), mid.y())), QColor(0, 128, 0));
+    const QPoint onDisc = At(6, 2);
+    EXPECT_EQ(QColor(Pixel(onDisc.x(), onDisc.y())), QColor(0, 128, 0));
+}
+
+TEST_F(MouseTest, SearchNeedsTwoDifferentMarks)
+{
+    form.Graph.Path = {b, a};
+    form.Graph.StartNode = a;
+    form.Search1Click();
+    EXPECT_TRUE(form.Graph.Path.empty());
+    form.Graph.EndNode = b;
+    form.Search1Click();
+    EXPECT_EQ(form.Graph.Path, (std::vector<ZNode*>{b, a}));
+    EXPECT_FALSE(form.Modified);
+}

@@ -1,0 +1,123 @@
+// The main window's structure, start-up and scrolling.
+#include "mainform_fixture.h"
+
+#include "Application.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+namespace {
+
+QStringList Captions(const QList<QAction*>& actions)
+{
+    QStringList captions;
+    for (QAction* a : actions)
+        captions << (a->isSeparator() ? QString("-") : a->text());
+    return captions;
+}
+
+}  // namespace
+
+TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
+{
+    EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
+    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Cari!", "Bantuan"}));
+    EXPECT_EQ(Captions(form.File1->actions()),
+              QStringList({"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "-", "Keluar"}));
+    EXPECT_EQ(Captions(form.Help1->actions()), QStringList({"Isi", "Tentang kami..."}));
+    EXPECT_EQ(form.New1->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(form.Open1->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(form.Save1->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(form.Search1->menu(), nullptr);  // a command on the menu bar itself
+
+    EXPECT_EQ(Captions(form.Popup->actions()),
+              QStringList({"Tambah verteks", "Hapus verteks", "Hubungi verteks", "Putuskan rusuk", "-",
+                           "Beri Nama...", "Tandai sebagai Verteks Awal", "Tandai sebagai Verteks Akhir"}));
+    for (QAction* a : form.Popup->actions())
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+
+    EXPECT_EQ(form.OpenDialog1.Filter, "Arsip verteks (*.grf)");
+    EXPECT_EQ(form.SaveDialog1.DefaultSuffix, "grf");
+    EXPECT_EQ(form.CellWidth, 18);
+    EXPECT_EQ(form.CellHeight, 18);
+    EXPECT_EQ(form.MouseMode, Idle);
+    EXPECT_FALSE(form.Modified);
+    EXPECT_TRUE(form.FileName.isEmpty());
+    EXPECT_TRUE(form.StatusBarText().isEmpty());
+    EXPECT_FALSE(form.NameEdit->isVisible());
+    EXPECT_EQ(form.NameEdit->size(), QSize(121, 19));
+    EXPECT_TRUE(form.Graph.Nodes.empty());
+}
+
+TEST_F(MainFormTest, StartUpLoadShowsBadLinesInOrderAndKeepsTheGoodOnes)
+{
+    const QString path = WriteFile("bad.grf", "NODE 1 1 A\nEDGE 1 2 3 4\nCONNECTOR 1 1 9 9\nFINISH 2 2 B\n");
+    TMainForm window;
+    window.FormCreate({path});
+    EXPECT_EQ(window.FileName, path);
+    EXPECT_EQ(window.StatusBarText(), path);
+    EXPECT_FALSE(window.Modified);
+    EXPECT_EQ(window.Graph.Nodes.size(), 2u);
+    ASSERT_EQ(dialogs.Errors.size(), 2u);
+    EXPECT_EQ(dialogs.Errors[0].Text, "Kesalahan kata kunci pada arsip: EDGE");
+    EXPECT_EQ(dialogs.Errors[1].Text,
+              "Kesalahan penghubung verteks pada arsip;\r\nX1=1  Y1=1  X2=9  Y2=9");
+    EXPECT_EQ(dialogs.Errors[1].Title, "Penyunting Verteks");
+}
+
+TEST_F(MainFormTest, ScrollCodesMoveTheOriginAsTheTableSays)
+{
+    const struct {
+        TScrollCode Code;
+        int Expected;  // OriginX after the code, starting from 100
+    } cases[] = {
+        {TScrollCode::LineUp, 118},  {TScrollCode::LineDown, 82}, {TScrollCode::PageUp, 120},
+        {TScrollCode::PageDown, 80}, {TScrollCode::Track, 100},   {TScrollCode::Top, 100},
+        {TScrollCode::Bottom, 100},  {TScrollCode::EndScroll, 100},
+    };
+    for (const auto& c : cases) {
+        form.OriginX = 100;
+        form.OriginY = 100;
+        form.HScrollBarScroll(c.Code, 7);
+        form.VScrollBarScroll(c.Code, 7);
+        EXPECT_EQ(form.OriginX, c.Expected) << static_cast<int>(c.Code);
+        EXPECT_EQ(form.OriginY, c.Expected) << static_cast<int>(c.Code);
+    }
+}
+
+TEST_F(MainFormTest, ArrowStepsMoveByCellsAndAReleasedThumbJumps)
+{
+    QScrollBar* bar = form.HScrollBar;
+    EXPECT_EQ(bar->minimum(), -form.frameGeometry().width());
+    EXPECT_EQ(bar->maximum(), form.frameGeometry().width());
+    EXPECT_EQ(bar->width(), form.Canvas->width() - form.VScrollBar->width());
+    for (int i = 0; i < 3; ++i)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(form.OriginX, -3 * form.CellWidth);
+    EXPECT_EQ(bar->value(), 3);
+    emit bar->sliderReleased();
+    EXPECT_EQ(form.OriginX, -3);
+
+    // At the start of its range the bar no longer moves; the origin still does.
+    bar->setValue(bar->minimum());
+    const int before = form.OriginX;
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(form.OriginX, before + form.CellWidth);
+}
+
+TEST_F(MainFormTest, AStartUpFileThatCannotBeOpenedIsReportedAndKeepsItsName)
+{
+    const QString missing = dir.filePath("nope.grf");
+    TMainForm window;
+    RunHandler([&]() { window.FormCreate({missing}); });
+    ASSERT_EQ(dialogs.Errors.size(), 1u);
+    EXPECT_EQ(dialogs.Errors[0].Text, "Cannot open file " + missing + ".");
+    EXPECT_EQ(dialogs.Errors[0].Title, "Lintara");
+    EXPECT_EQ(window.FileName, missing);
+    EXPECT_EQ(window.StatusBarText(), missing);
+    EXPECT_TRUE(window.Graph.Nodes.empty());
+    EXPECT_FALSE(window.Modified);
+}
