@@ -1,0 +1,405 @@
+#include "graphfile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string Example =
+    "START 1 1 A\n"
+    "NODE 4 1 \n"
+    "NODE 4 5 Pasar Baru\n"
+    "FINISH 7 5 D\n"
+    "CONNECTOR 4 5 7 5\n"
+    "CONNECTOR 4 1 4 5\n"
+    "CONNECTOR 1 1 4 1\n";
+
+const std::string BadKeyword = "Kesalahan kata kunci pada arsip: ";
+std::string BadConnector(const std::string& numbers)
+{
+    return "Kesalahan penghubung verteks pada arsip;\r\n" + numbers;
+}
+
+// The graph as one line of text: vertices in Nodes order ("START (1,1) 'A'"),
+// then edges in Connectors order as pairs of vertex positions ("0-1").
+std::string Describe(const ZGraph& g)
+{
+    std::map<const ZNode*, int> index;
+    std::string out;
+    for (const ZNode* v : g.Nodes) {
+        out += index.empty() ? "" : "; ";
+        index[v] = static_cast<int>(index.size());
+        out += v == g.StartNode ? "START " : v == g.EndNode ? "FINISH " : "";
+        out += "(" + std::to_string(v->X) + "," + std::to_string(v->Y) + ")";
+        if (v->GetName())
+            out += " '"s + v->GetName() + "'";
+    }
+    for (const ZNodeConnector* e : g.Connectors)
+        out += "; " + std::to_string(index.at(e->First)) + "-" + std::to_string(index.at(e->Second));
+    return out;
+}
+
+std::vector<std::string> Read(ZGraph& g, const std::string& data, std::size_t chunk = SIZE_MAX)
+{
+    MemoryStream in(data);
+    in.LimitReads(chunk);
+    std::vector<std::string> messages;
+    ReadGraph(g, in, [&](const std::string& text) { messages.push_back(text); });
+    return messages;
+}
+
+std::string Write(const ZGraph& g)
+{
+    MemoryStream out;
+    WriteGraph(g, out);
+    return out.Data();
+}
+
+// The edge lines of a written file, in reverse order, after its vertex lines.
+std::string WithEdgesReversed(const std::string& file)
+{
+    std::istringstream in(file);
+    std::string vertices, edges, line;
+    while (std::getline(in, line))
+        (line.rfind("CONNECTOR", 0) == 0 ? edges.insert(0, line + "\n") : vertices.append(line + "\n"));
+    return vertices + edges;
+}
+
+}  // namespace
+
+TEST(WriteGraph, WritesTheExampleByteForByte)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(1, 1);
+    ZNode* b = g.AddNode(4, 1);
+    ZNode* c = g.AddNode(4, 5);
+    ZNode* d = g.AddNode(7, 5);
+    a->SetName("A");
+    c->SetName("Pasar Baru");
+    d->SetName("D");
+    g.StartNode = a;
+    g.EndNode = d;
+    g.ConnectNodes(a, b);
+    g.ConnectNodes(b, c);
+    g.ConnectNodes(c, d);
+    EXPECT_EQ(Write(g), Example);
+
+    std::ifstream file(LINTARA_SOURCE_DIR "/examples/contoh.grf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), Example);
+}
+
+TEST(ReadGraph, ReadsTheExampleBackWithItsEdgesReversed)
+{
+    ZGraph g;
+    EXPECT_TRUE(Read(g, Example).empty());
+    EXPECT_EQ(Describe(g), "START (1,1) 'A'; (4,1); (4,5) 'Pasar Baru'; FINISH (7,5) 'D'; 0-1; 1-2; 2-3");
+    EXPECT_EQ(Write(g), WithEdgesReversed(Example));
+
+    ZGraph again;
+    Read(again, Write(g));
+    EXPECT_EQ(Write(again), Example);
+}
+
+TEST(ReadGraph, NamesKeepEverySpace)
+{
+    ZGraph g;
+    for (const char* name : {" lead", "trail ", "in  side", "\ttab\t", "  "})
+        g.AddNode(0, 0)->SetName(name);
+    ZGraph back;
+    Read(back, Write(g));
+    EXPECT_EQ(Describe(back), Describe(g));
+    EXPECT_EQ(Describe(back), "(0,0) ' lead'; (0,0) 'trail '; (0,0) 'in  side'; (0,0) '\ttab\t'; (0,0) '  '");
+}
+
+TEST(ReadGraph, ClearsTheGraphFirst)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(0, 0);
+    ZNode* b = g.AddNode(1, 0);
+    g.StartNode = a;
+    g.EndNode = b;
+    g.SelectedConnector = g.ConnectNodes(a, b);
+    g.Path = {b, a};
+    EXPECT_TRUE(Read(g, "NODE 5 5 x\n").empty());
+    EXPECT_EQ(Describe(g), "(5,5) 'x'");
+    EXPECT_EQ(g.SelectedConnector, nullptr);
+    EXPECT_TRUE(g.Path.empty());
+}
+
+struct LineCase {
+    std::string Line;
+    std::string Graph;  // Describe() of what the line alone gives
+};
+
+class OneLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(OneLine, GivesItsVertex)
+{
+    ZGraph g;
+    EXPECT_TRUE(Read(g, GetParam().Line + "\n").empty());
+    EXPECT_EQ(Describe(g), GetParam().Graph);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tokens, OneLine, testing::Values(
+    LineCase{"NODE 3 4 x", "(3,4) 'x'"},
+    LineCase{"node 3 4 x", "(3,4) 'x'"},
+    LineCase{"Node 3 4 x", "(3,4) 'x'"},
+    LineCase{"NODE\t3 4 x", "(3,4) 'x'"},
+    LineCase{"NODE 3 4\tx", "(3,4) 'x'"},
+    LineCase{"NODE 3 4  x", "(3,4) ' x'"},
+    LineCase{"NODE\t\t3   4 x", "(3,4) 'x'"},
+    LineCase{"NODE 3 4 x y ", "(3,4) 'x y '"},
+    LineCase{"NODE 3 4", "(3,4)"},
+    LineCase{"NODE 3 4 ", "(3,4)"},
+    LineCase{"NODE 3", ""},
+    LineCase{"NODE 3 ", ""},
+    LineCase{"NODE", ""},
+    LineCase{"NODE ", ""},
+    LineCase{"NODE 12ab 3", "(12,3)"},
+    LineCase{"NODE +2 -2", "(2,-2)"},
+    LineCase{"NODE x 2x", "(0,2)"},
+    LineCase{"NODE -x +", "(0,0)"},
+    LineCase{"NODE 007 -0", "(7,0)"},
+    LineCase{"NODE \v5 \f6", "(5,6)"},  // atoi skips any white space
+    LineCase{"NODE 2147483647 -2147483648", "(2147483647,-2147483648)"},
+    LineCase{"NODE 2147483648 -2147483649", "(2147483647,-2147483648)"},
+    LineCase{"NODE 99999999999999999999999 -99999999999999999999999", "(2147483647,-2147483648)"},
+    LineCase{"NODE 3 4 a\0b"s, "(3,4) 'a'"},
+    LineCase{"NODE 3 4 \xff\x80 ", "(3,4) '\xff\x80 '"},
+    LineCase{"FINISH 1 2 F", "FINISH (1,2) 'F'"},
+    LineCase{"fInIsH 1 2", "FINISH (1,2)"},
+    LineCase{"start 1 2", "START (1,2)"},
+    LineCase{"START 3", ""}));
+
+TEST(ReadGraph, StartLineWithoutTwoNumbersLosesTheMark)
+{
+    ZGraph g;
+    EXPECT_TRUE(Read(g, "START 1 1 A\nFINISH 2 2 B\nSTART 3\n").empty());
+    EXPECT_EQ(Describe(g), "(1,1) 'A'; FINISH (2,2) 'B'");
+    Read(g, "START 1 1\nSTART 2 2\nFINISH 3 3\nFINISH\n");
+    EXPECT_EQ(Describe(g), "(1,1); START (2,2); (3,3)");
+}
+
+struct FileCase {
+    std::string Name;
+    std::string File;
+    std::string Graph;
+    std::vector<std::string> Messages;
+};
+
+class File : public testing::TestWithParam<FileCase> {};
+
+TEST_P(File, GivesItsGraphAndMessages)
+{
+    // Every split of the data into reads gives the same lines.
+    for (std::size_t chunk : {SIZE_MAX, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+        ZGraph g;
+        EXPECT_EQ(Read(g, GetParam().File, chunk), GetParam().Messages) << "reads of " << chunk;
+        EXPECT_EQ(Describe(g), GetParam().Graph) << "reads of " << chunk;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, File, testing::Values(
+    FileCase{"Empty", "", "", {}},
+    FileCase{"OnlyLineEnds", "\r\n\n\r\r\n", "", {}},
+    FileCase{"CrLf", "NODE 1 1 a\r\nNODE 2 2 b\r\nCONNECTOR 1 1 2 2\r\n", "(1,1) 'a'; (2,2) 'b'; 0-1", {}},
+    FileCase{"LoneCr", "NODE 1 1 a\rNODE 2 2 b\r", "(1,1) 'a'; (2,2) 'b'", {}},
+    FileCase{"EmptyLinesInTheMiddle", "NODE 1 1\n\n\r\n\rNODE 2 2\n\n", "(1,1); (2,2)", {}},
+    FileCase{"LastLineWithoutEnd", "NODE 1 1\nNODE 2 2 b", "(1,1); (2,2) 'b'", {}},
+    FileCase{"LfCrIsTwoEnds", "NODE 1 1 a\n\rNODE 2 2 b", "(1,1) 'a'; (2,2) 'b'", {}},
+    FileCase{"TwoVerticesOnACell", "NODE 5 5 a\nNODE 5 5 b\nNODE 6 5 c\nCONNECTOR 6 5 5 5\n",
+             "(5,5) 'a'; (5,5) 'b'; (6,5) 'c'; 2-0", {}},
+    FileCase{"SameEdgeTwiceJoinsOnce", "NODE 1 1\nNODE 2 2\nCONNECTOR 1 1 2 2\nCONNECTOR 2 2 1 1\nCONNECTOR 1 1 2 2\n",
+             "(1,1); (2,2); 0-1", {}},
+    FileCase{"ShortEdgeLinesAreIgnored", "NODE 1 1\nNODE 2 2\nCONNECTOR 1 1 2\nCONNECTOR\nCONNECTOR 1 1 2 2 junk",
+             "(1,1); (2,2); 0-1", {}},
+    FileCase{"LineStartingWithASpace", " NODE 1 1\nNODE 2 2", "(2,2)", {BadKeyword}},
+    FileCase{"UnknownKeywordGoesOn", "EDGE 1 2 3 4\nNODE 1 1", "(1,1)", {BadKeyword + "EDGE"}},
+    FileCase{"PercentInKeyword", "N%1O%nDE%% 1 1\n", "", {BadKeyword + "N%1O%nDE%%"}},
+    // Only ASCII letters fold: not the Latin-5 or UTF-8 capital dotted I.
+    FileCase{"NonAsciiLettersDoNotFold", "F\xDDNISH 1 1\nF\xC4\xB0NISH 1 1\n", "",
+             {BadKeyword + "F\xDDNISH", BadKeyword + "F\xC4\xB0NISH"}},
+    FileCase{"MissingEndCell", "NODE 1 1\nCONNECTOR 1 1 9 9\n", "(1,1)", {BadConnector("X1=1  Y1=1  X2=9  Y2=9")}},
+    FileCase{"EdgeBeforeItsVertices", "CONNECTOR -1 -2 -3 -4\nNODE -1 -2\nNODE -3 -4\n", "(-1,-2); (-3,-4)",
+             {BadConnector("X1=-1  Y1=-2  X2=-3  Y2=-4")}},
+    FileCase{"SameCellAtBothEnds", "NODE 1 1\nCONNECTOR 1 1 1 1\n", "(1,1)", {BadConnector("X1=1  Y1=1  X2=1  Y2=1")}},
+    FileCase{"SameVertexThroughASharedCell", "NODE 5 5 a\nNODE 5 5 b\nCONNECTOR 5 5 +5 5x\n", "(5,5) 'a'; (5,5) 'b'",
+             {BadConnector("X1=5  Y1=5  X2=5  Y2=5")}},
+    FileCase{"SaturatedNumbersInTheMessage", "CONNECTOR 99999999999 -99999999999 0 0\n", "",
+             {BadConnector("X1=2147483647  Y1=-2147483648  X2=0  Y2=0")}},
+    FileCase{"MessagesInOrder", "X\nNODE 1 1\nCONNECTOR 1 1 2 2\nY 1\n", "(1,1)",
+             {BadKeyword + "X", BadConnector("X1=1  Y1=1  X2=2  Y2=2"), BadKeyword + "Y"}}),
+    [](const testing::TestParamInfo<FileCase>& info) { return info.param.Name; });
+
+TEST(ParseLines, ParseNodeLineReturnsTheNewVertexOrNone)
+{
+    ZGraph g;
+    ZNode* v = ParseNodeLine(g, "\t-3 4 Jl. Merdeka");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v, g.Nodes.back());
+    EXPECT_EQ(ParseNodeLine(g, "7"), nullptr);
+    ParseConnectorLine(g, "-3 4 -3 4", {});  // no handler: nothing reported, nothing made
+    ParseNodeLine(g, "0 0");
+    ParseConnectorLine(g, "0 0 -3 4", {});
+    EXPECT_EQ(Describe(g), "(-3,4) 'Jl. Merdeka'; (0,0); 1-0");
+}
+
+TEST(ReadLine, SplitsLinesAcrossSmallBuffers)
+{
+    const std::string data = "abcdefgh\r\n\r\nijk\rlmnopqrstu\n\nv";
+    for (std::size_t size : {1, 2, 3, 5, 64}) {
+        MemoryStream in(data);
+        LineReader reader(in, size);
+        std::vector<std::string> lines;
+        std::string_view line;
+        while (ReadLine(reader, line))
+            lines.emplace_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{"abcdefgh", "", "ijk", "lmnopqrstu", "", "v"})) << size;
+    }
+}
+
+TEST(WriteLine, WritesTheLineAndOneLf)
+{
+    MemoryStream out;
+    LineWriter writer(out, 4);
+    WriteLine(writer, "");
+    WriteLine(writer, "abcdefgh");
+    WriteLine(writer, "ij");
+    writer.Flush();
+    EXPECT_EQ(out.Data(), "\nabcdefgh\nij\n");
+}
+
+TEST(ReadGraph, AReadFailureIsNotTheEnd)
+{
+    // Fail inside the second line, inside the last line, and just before
+    // the data's real end.
+    for (std::size_t at : {std::size_t{12}, Example.size() - 5, Example.size() - 1}) {
+        for (std::size_t chunk : {SIZE_MAX, std::size_t{3}}) {
+            MemoryStream in(Example);
+            in.FailAfter(at);
+            in.LimitReads(chunk);
+            ZGraph g;
+            EXPECT_THROW(ReadGraph(g, in, {}), StreamError) << at << " " << chunk;
+        }
+    }
+}
+
+TEST(WriteGraph, AWriteFailureReachesTheCaller)
+{
+    ZGraph g;
+    Read(g, Example);
+    for (std::size_t at : {std::size_t{0}, std::size_t{20}, Example.size() - 1}) {
+        MemoryStream out;
+        out.FailAfter(at);
+        EXPECT_THROW(WriteGraph(g, out), StreamError) << at;
+    }
+}
+
+class FileStreamTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = testing::TempDir() + "/graphfile_test_" + std::to_string(::getpid());
+        std::filesystem::create_directories(Dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(Dir); }
+    std::string Dir;
+};
+
+TEST_F(FileStreamTest, WritesAndReadsAFile)
+{
+    ZGraph g;
+    Read(g, Example);
+    {
+        FileStream out(Dir + "/a.grf", FileStream::Mode::Create);
+        WriteGraph(g, out);
+        out.Close();
+    }
+    FileStream in(Dir + "/a.grf", FileStream::Mode::Read);
+    ZGraph back;
+    ReadGraph(back, in, {});
+    EXPECT_EQ(Describe(back), "START (1,1) 'A'; (4,1); (4,5) 'Pasar Baru'; FINISH (7,5) 'D'; 2-3; 1-2; 0-1");
+}
+
+TEST_F(FileStreamTest, FailuresNameTheFile)
+{
+    const std::string plain = Dir + "/plain";
+    std::ofstream(plain) << "x";
+    auto messageOf = [](auto action) {
+        try {
+            action();
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+        return "no error"s;
+    };
+    using Mode = FileStream::Mode;
+    EXPECT_EQ(messageOf([&] { FileStream in(Dir + "/missing.grf", Mode::Read); }), "Cannot open file " + Dir + "/missing.grf");
+    EXPECT_EQ(messageOf([&] { FileStream in(Dir, Mode::Read); }), "Cannot open file " + Dir);
+    EXPECT_EQ(messageOf([&] { FileStream out(plain + "/a.grf", Mode::Create); }), "Cannot create file " + plain + "/a.grf");
+    EXPECT_EQ(messageOf([&] {
+        FileStream out("/dev/full", Mode::Create);
+        ZGraph g;
+        Read(g, Example);
+        WriteGraph(g, out);
+    }), "Cannot write file /dev/full");
+    EXPECT_EQ(messageOf([&] {
+        FileStream out(plain, Mode::Create);
+        char byte;
+        out.Read(&byte, 1);
+    }), "Cannot read file " + plain);
+}
+
+// Reading, writing and reading again gives the same graph (edges reversed)
+// and, written again, the same vertex lines and reversed edge lines.
+void ExpectStableRoundTrip(const std::string& data)
+{
+    ZGraph first;
+    Read(first, data);
+    const std::string written = Write(first);
+    ZGraph second;
+    EXPECT_TRUE(Read(second, written).empty());
+    EXPECT_EQ(Write(second), WithEdgesReversed(written));
+    ZGraph third;
+    Read(third, Write(second));
+    EXPECT_EQ(Describe(third), Describe(first));
+}
+
+TEST(ReadGraph, SurvivesHostileFiles)
+{
+    const std::string longName(1 << 20, 'n');
+    const std::string longNumber(1 << 20, '9');
+    ZGraph g;
+    Read(g, "NODE 1 2 " + longName + "\nNODE -" + longNumber + " " + longNumber + "\n" + std::string(1 << 20, 'k') +
+                "\n");
+    EXPECT_EQ(g.Nodes.front()->GetName(), longName);
+    EXPECT_EQ(Describe(g), "(1,2) '" + longName + "'; (-2147483648,2147483647)");
+
+    std::vector<std::string> hostile = {
+        "NODE 1 1 \0\0\nNODE\0 2 2\nCONNECTOR 1 1 \0 2\n\0\0\0"s,
+        "START 99999999999999999999 -99999999999999999999 x\nFINISH 1 1\nCONNECTOR 99999999999999 -9999999999999 1 1\n",
+        std::string(3 << 20, '\r') + "NODE 1 1\n" + std::string(1 << 20, ' '),
+    };
+    std::mt19937 random(20240611);
+    const std::string alphabet = "NODECONTRSTAIFH 0123456789-+\t\r\n\0\xff"s;
+    for (int i = 0; i < 300; ++i) {
+        std::string junk(random() % 600, '\0');
+        for (char& c : junk)
+            c = i % 2 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+        hostile.push_back(junk);
+    }
+    for (const std::string& data : hostile)
+        ExpectStableRoundTrip(data);
+}
