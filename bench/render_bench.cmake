@@ -1,0 +1,1 @@
+# Render benchmarks (filled in with the drawing code); included by CMakeLists.txt.
