@@ -1,0 +1,63 @@
+#include "nodepainter.h"
+
+#include "graph.h"
+#include "lookandfeel.h"
+
+#include <algorithm>
+
+ClipBox NodeExtent(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth)
+{
+    const PixelPoint corner = grid.CellToClient(node.X, node.Y);
+    const std::int64_t spill = metrics.Overhang();
+    return ClipBox{corner.X - spill, corner.Y - spill,
+                   corner.X + std::max<std::int64_t>(grid.CellWidth, labelWidth + spill) - 1,
+                   corner.Y + std::max<std::int64_t>(grid.CellHeight, metrics.Height() + spill) - 1};
+}
+
+NodePainter::NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
+                         const LabelMetrics& metrics, const DiscShape& disc)
+    : Image(image), Canvas(canvas), Graph(graph), Grid(grid), Metrics(metrics), Disc(disc)
+{
+}
+
+QPainter& NodePainter::Painter()
+{
+    if (!Text) {
+        Text.emplace(&Image);
+        Text->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
+        Text->setFont(Metrics.Font());
+        Text->setPen(QColor::fromRgb(CanvasColor::Text));
+    }
+    return *Text;
+}
+
+ClipBox NodePainter::Draw(const ZNode& node)
+{
+    const ClipBox& clip = Canvas.Clip();
+    const PixelPoint corner = Grid.CellToClient(node.X, node.Y);
+    if (clip.Touches(corner.X, corner.Y, corner.X + Grid.CellWidth - 1, corner.Y + Grid.CellHeight - 1))
+        DrawDisc(Canvas, Disc, corner.X, corner.Y, CanvasColor::Disc);
+
+    // The label: skip it cheaply when even its widest possible box is out of view.
+    const bool blank = IsBlankLabel(Graph, node);
+    const std::int64_t bound = blank ? Metrics.BlankWidth() : Metrics.WidthBound(Graph, node);
+    ClipBox extent = NodeExtent(Grid, Metrics, node, bound);
+    if (!clip.Touches(extent.Left, extent.Top, extent.Right, extent.Bottom))
+        return extent;
+    QString text;
+    std::int64_t width = bound;
+    if (!blank) {
+        text = LabelText(Graph, node);
+        width = Metrics.Width(text);
+        extent = NodeExtent(Grid, Metrics, node, width);
+    }
+    Canvas.Fill(corner.X, corner.Y, corner.X + width - 1, corner.Y + Metrics.Height() - 1, CanvasColor::Disc);
+    const ClipBox glyphs = extent.Intersected(clip);
+    if (!blank && !glyphs.Empty()) {
+        // Glyphs stay within the box and its overhang, in any view.
+        QPainter& painter = Painter();
+        painter.setClipRect(glyphs.ToRect());
+        painter.drawText(QPoint(static_cast<int>(corner.X), static_cast<int>(corner.Y + Metrics.Ascent())), text);
+    }
+    return extent;
+}

@@ -1,0 +1,188 @@
+#include "sceneindex.h"
+
+#include "graph.h"
+#include "labels.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Tiles an edge's bounding box may cover before the edge goes to the list of
+// long edges, which every repaint checks one by one.
+constexpr std::int64_t MaxTilesPerEdge = 16;
+// Labels wider than this (in pixels) are kept by row instead of widening the
+// block of cells that every repaint looks at.
+constexpr std::int64_t WideLabel = 512;
+
+std::int64_t TileOf(std::int64_t cell)
+{
+    return cell >= 0 ? cell >> SceneIndex::TileShift : -((-cell - 1) >> SceneIndex::TileShift) - 1;
+}
+
+struct TileBox {
+    std::int64_t ColLo, ColHi, RowLo, RowHi;
+};
+
+TileBox TilesOf(const ZNodeConnector& e)
+{
+    return TileBox{TileOf(std::min(e.First->X, e.Second->X)), TileOf(std::max(e.First->X, e.Second->X)),
+                   TileOf(std::min(e.First->Y, e.Second->Y)), TileOf(std::max(e.First->Y, e.Second->Y))};
+}
+
+bool BoxTouches(const ZNodeConnector& e, const CellRange& r)
+{
+    return std::min(e.First->X, e.Second->X) <= r.ColHi && std::max(e.First->X, e.Second->X) >= r.ColLo &&
+           std::min(e.First->Y, e.Second->Y) <= r.RowHi && std::max(e.First->Y, e.Second->Y) >= r.RowLo;
+}
+
+}  // namespace
+
+std::uint64_t SceneIndex::Key(std::int64_t tileCol, std::int64_t tileRow)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tileCol)) << 32) |
+           static_cast<std::uint32_t>(tileRow);
+}
+
+SceneIndex::Tile& SceneIndex::TileAt(std::int32_t tileCol, std::int32_t tileRow)
+{
+    const auto [it, added] = TileByKey.try_emplace(Key(tileCol, tileRow), static_cast<std::uint32_t>(Tiles.size()));
+    if (added) {
+        Tiles.emplace_back();
+        Tiles.back().Col = tileCol;
+        Tiles.back().Row = tileRow;
+    }
+    return Tiles[it->second];
+}
+
+void SceneIndex::Build(const ZGraph& graph)
+{
+    NodeList.assign(graph.Nodes.begin(), graph.Nodes.end());
+    EdgeList.assign(graph.Connectors.begin(), graph.Connectors.end());
+    Tiles.clear();
+    TileByKey.clear();
+    LongEdges.clear();
+    WideLabelRows.clear();
+    Wide.assign(NodeList.size(), false);
+    NarrowWidth = 0;
+
+    // Neighbouring items mostly share a tile: remember the last one.
+    std::int64_t lastCol = 0, lastRow = 0;
+    Tile* last = nullptr;
+    auto tileAt = [&](std::int64_t col, std::int64_t row) -> Tile& {
+        if (!last || col != lastCol || row != lastRow) {
+            last = &TileAt(static_cast<std::int32_t>(col), static_cast<std::int32_t>(row));
+            lastCol = col;
+            lastRow = row;
+        }
+        return *last;
+    };
+    for (std::uint32_t i = 0; i < NodeList.size(); ++i)
+        tileAt(TileOf(NodeList[i]->X), TileOf(NodeList[i]->Y)).NodeOrdinals.push_back(i);
+    for (std::uint32_t i = 0; i < EdgeList.size(); ++i) {
+        const ZNodeConnector& e = *EdgeList[i];
+        if (!e.First || !e.Second)
+            continue;
+        const TileBox b = TilesOf(e);
+        if ((b.ColHi - b.ColLo + 1) * (b.RowHi - b.RowLo + 1) > MaxTilesPerEdge) {
+            LongEdges.push_back(i);
+            continue;
+        }
+        for (std::int64_t row = b.RowLo; row <= b.RowHi; ++row)
+            for (std::int64_t col = b.ColLo; col <= b.ColHi; ++col)
+                tileAt(col, row).EdgeOrdinals.push_back(i);
+    }
+}
+
+void SceneIndex::MeasureLabels(const ZGraph& graph, const LabelMetrics& metrics)
+{
+    WideLabelRows.clear();
+    Wide.assign(NodeList.size(), false);
+    NarrowWidth = 0;
+    for (std::uint32_t i = 0; i < NodeList.size(); ++i) {
+        const std::int64_t width = metrics.WidthBound(graph, *NodeList[i]);
+        if (width > WideLabel) {
+            Wide[i] = true;
+            WideLabelRows[static_cast<std::int32_t>(TileOf(NodeList[i]->Y))].push_back(i);
+        } else {
+            NarrowWidth = std::max(NarrowWidth, width);
+        }
+    }
+}
+
+template <class Visit>
+void SceneIndex::ForTilesIn(const CellRange& range, Visit&& visit) const
+{
+    if (range.Empty())
+        return;
+    // Tiles exist only for 32-bit cells.
+    constexpr std::int64_t lowest = INT32_MIN, highest = INT32_MAX;
+    const std::int64_t colLo = TileOf(std::max(range.ColLo, lowest)), colHi = TileOf(std::min(range.ColHi, highest));
+    const std::int64_t rowLo = TileOf(std::max(range.RowLo, lowest)), rowHi = TileOf(std::min(range.RowHi, highest));
+    if (colLo > colHi || rowLo > rowHi)
+        return;
+    // Look the tiles up one by one, or walk all of them when there are fewer.
+    if ((colHi - colLo + 1) * (rowHi - rowLo + 1) <= static_cast<std::int64_t>(Tiles.size())) {
+        for (std::int64_t row = rowLo; row <= rowHi; ++row)
+            for (std::int64_t col = colLo; col <= colHi; ++col) {
+                const auto it = TileByKey.find(Key(col, row));
+                if (it != TileByKey.end())
+                    visit(Tiles[it->second], colLo, rowLo);
+            }
+    } else {
+        for (const Tile& t : Tiles)
+            if (t.Col >= colLo && t.Col <= colHi && t.Row >= rowLo && t.Row <= rowHi)
+                visit(t, colLo, rowLo);
+    }
+}
+
+void SceneIndex::EdgesTouching(const CellRange& range, std::vector<std::uint32_t>& out) const
+{
+    ForTilesIn(range, [&](const Tile& t, std::int64_t colLo, std::int64_t rowLo) {
+        for (std::uint32_t i : t.EdgeOrdinals) {
+            // An edge stands in every tile of its box: report it only from the
+            // first of those tiles that the range reaches.
+            const TileBox b = TilesOf(*EdgeList[i]);
+            if (t.Col == std::max(b.ColLo, colLo) && t.Row == std::max(b.RowLo, rowLo) && BoxTouches(*EdgeList[i], range))
+                out.push_back(i);
+        }
+    });
+    for (std::uint32_t i : LongEdges)
+        if (BoxTouches(*EdgeList[i], range))
+            out.push_back(i);
+}
+
+void SceneIndex::NodesIn(const CellRange& range, std::vector<std::uint32_t>& out) const
+{
+    ForTilesIn(range, [&](const Tile& t, std::int64_t, std::int64_t) {
+        for (std::uint32_t i : t.NodeOrdinals) {
+            const ZNode& v = *NodeList[i];
+            if (!Wide[i] && v.X >= range.ColLo && v.X <= range.ColHi && v.Y >= range.RowLo && v.Y <= range.RowHi)
+                out.push_back(i);
+        }
+    });
+}
+
+void SceneIndex::WideLabelNodesIn(const CellRange& range, std::vector<std::uint32_t>& out) const
+{
+    if (range.Empty() || WideLabelRows.empty())
+        return;
+    const std::int64_t rowLo = TileOf(std::max<std::int64_t>(range.RowLo, INT32_MIN));
+    const std::int64_t rowHi = TileOf(std::min<std::int64_t>(range.RowHi, INT32_MAX));
+    auto take = [&](const std::vector<std::uint32_t>& ordinals) {
+        for (std::uint32_t i : ordinals)
+            if (NodeList[i]->Y >= range.RowLo && NodeList[i]->Y <= range.RowHi)
+                out.push_back(i);
+    };
+    if (rowHi - rowLo + 1 <= static_cast<std::int64_t>(WideLabelRows.size())) {
+        for (std::int64_t row = rowLo; row <= rowHi; ++row) {
+            const auto it = WideLabelRows.find(static_cast<std::int32_t>(row));
+            if (it != WideLabelRows.end())
+                take(it->second);
+        }
+    } else {
+        for (const auto& [row, ordinals] : WideLabelRows)
+            if (row >= rowLo && row <= rowHi)
+                take(ordinals);
+    }
+}

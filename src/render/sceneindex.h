@@ -1,0 +1,69 @@
+// A spatial index of a graph for drawing: which vertices and edges lie in a
+// block of cells, so that a repaint looks only at what can touch the painted
+// area. Cells are grouped in square tiles; a tile lists the vertices on its
+// cells and the edges whose bounding box (in cells) touches it. Edges that
+// span many tiles are kept in one list of their own, and so are vertices
+// whose label is very wide. Items are named by their ordinal: their position
+// in Connectors (edges) or Nodes (vertices), so that sorting ordinals gives
+// the drawing order.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class LabelMetrics;
+class ZGraph;
+class ZNode;
+class ZNodeConnector;
+
+// An inclusive block of cells; the bounds may lie beyond the 32-bit range.
+struct CellRange {
+    std::int64_t ColLo = 0, ColHi = -1, RowLo = 0, RowHi = -1;
+    bool Empty() const { return ColLo > ColHi || RowLo > RowHi; }
+};
+
+class SceneIndex {
+public:
+    static constexpr int TileShift = 4;  // tiles of 16 x 16 cells
+
+    // Indexes every vertex and edge of the graph as it is now.
+    void Build(const ZGraph& graph);
+    // Sorts the vertices by the width of their labels in these metrics.
+    void MeasureLabels(const ZGraph& graph, const LabelMetrics& metrics);
+
+    const std::vector<const ZNode*>& Nodes() const { return NodeList; }
+    const std::vector<const ZNodeConnector*>& Edges() const { return EdgeList; }
+
+    // Appends, once each and in no particular order, the ordinals of the
+    // edges whose bounding box of cells touches the range.
+    void EdgesTouching(const CellRange& range, std::vector<std::uint32_t>& out) const;
+    // Appends the ordinals of the vertices on cells of the range whose label
+    // is not wide, in no particular order.
+    void NodesIn(const CellRange& range, std::vector<std::uint32_t>& out) const;
+    // Appends the ordinals of the vertices with wide labels whose row lies
+    // in RowLo..RowHi of the range.
+    void WideLabelNodesIn(const CellRange& range, std::vector<std::uint32_t>& out) const;
+    // The widest label bound among the vertices that are not in the wide list.
+    std::int64_t NarrowLabelWidth() const { return NarrowWidth; }
+
+private:
+    struct Tile {
+        std::int32_t Col = 0, Row = 0;  // tile coordinates
+        std::vector<std::uint32_t> NodeOrdinals;
+        std::vector<std::uint32_t> EdgeOrdinals;
+    };
+    static std::uint64_t Key(std::int64_t tileCol, std::int64_t tileRow);
+    Tile& TileAt(std::int32_t tileCol, std::int32_t tileRow);
+    template <class Visit>
+    void ForTilesIn(const CellRange& range, Visit&& visit) const;
+
+    std::vector<const ZNode*> NodeList;
+    std::vector<const ZNodeConnector*> EdgeList;
+    std::vector<Tile> Tiles;
+    std::unordered_map<std::uint64_t, std::uint32_t> TileByKey;
+    std::vector<std::uint32_t> LongEdges;
+    std::unordered_map<std::int32_t, std::vector<std::uint32_t>> WideLabelRows;  // by tile row
+    std::vector<bool> Wide;  // by vertex ordinal
+    std::int64_t NarrowWidth = 0;
+};
