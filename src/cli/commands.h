@@ -1,0 +1,55 @@
+// The commands of lintara-cli and what they share. Each command lives in its
+// own file and is listed once in the table of main.cpp.
+#pragma once
+
+#include "graph.h"
+#include "graphfile.h"
+#include "stream.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum ExitCode : int {
+    ExitOk = 0,         // the file was read, bad lines included
+    ExitFileError = 1,  // a file cannot be opened, read or written
+    ExitUsage = 2,      // wrong arguments
+};
+
+// The arguments after the command's name.
+using Args = std::vector<std::string>;
+
+// Thrown by a command for wrong arguments: main prints the reason and the
+// usage text and exits with ExitUsage.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+int SearchCommand(const Args& args);
+int SaveCommand(const Args& args);
+
+// Reads the graph file as the editor opens it. Throws FileError
+// "Cannot open file NAME" and the stream's errors.
+void LoadGraphFile(const std::string& fileName, ZGraph& graph, const MessageHandler& onMessage);
+
+// Ends the life of a command's graph just before the program exits. Taking
+// apart a graph of millions of vertices costs a noticeable part of a
+// command's time, and the system frees the memory at once anyway; builds with
+// AddressSanitizer delete it, so that its leak check still sees real leaks.
+void DiscardAtExit(std::unique_ptr<ZGraph> graph);
+
+// Prints a message of the reader on stderr, its CR LF line breaks as LF.
+void PrintMessage(const std::string& text);
+
+// Standard output as a TStream.
+class StdoutStream : public TStream {
+public:
+    std::size_t Read(void* buffer, std::size_t count) override;   // throws: not readable
+    void Write(const void* buffer, std::size_t count) override;   // "Cannot write standard output"
+};
+
+}  // namespace cli

@@ -1,0 +1,184 @@
+// lintara-cli search FILE [--json]: reads FILE as the editor opens it and,
+// when it has a START and a FINISH vertex, runs the editor's search.
+//
+// The JSON report is written piece by piece, so that a graph of millions of
+// vertices needs no second copy in memory; nlohmann::json encodes the
+// strings (invalid UTF-8 becomes U+FFFD).
+#include "commands.h"
+
+#include "check.h"
+#include "search.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+// The position of each vertex in Nodes. A graph that has only gained
+// vertices since it was cleared, as a graph just read, numbers them with
+// consecutive order keys.
+class NodeIndex {
+public:
+    explicit NodeIndex(const NodeList& nodes) : Base(nodes.empty() ? 0 : nodes.front()->Order())
+    {
+        LINTARA_ASSERT(nodes.empty() || nodes.back()->Order() - Base == nodes.size() - 1);
+    }
+    std::size_t operator()(const ZNode* v) const { return static_cast<std::size_t>(v->Order() - Base); }
+
+private:
+    std::uint64_t Base;
+};
+
+class Report {
+public:
+    explicit Report(TStream& stream) : Out(stream) {}
+
+    Report& operator<<(std::string_view bytes)
+    {
+        Out.Write(bytes);
+        return *this;
+    }
+    Report& operator<<(std::int64_t number)
+    {
+        char digits[24];
+        Out.Write(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits)));
+        return *this;
+    }
+    Report& operator<<(std::int32_t number) { return *this << std::int64_t{number}; }
+    Report& operator<<(std::size_t number) { return *this << static_cast<std::int64_t>(number); }
+    void Flush() { Out.Flush(); }
+
+private:
+    LineWriter Out;
+};
+
+std::string JsonString(const char* text)
+{
+    if (!text)
+        return "null";
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void PutCell(Report& out, const ZNode* v)
+{
+    out << "(" << v->X << ", " << v->Y << ")";
+    if (const char* name = v->GetName())
+        out << " " << name;
+}
+
+void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bool searched)
+{
+    const std::size_t vertices = graph.Nodes.size();
+    const std::size_t edges = graph.Connectors.size();
+    out << fileName << ": " << vertices << (vertices == 1 ? " vertex, " : " vertices, ") << edges
+        << (edges == 1 ? " edge\n" : " edges\n");
+    if (!searched) {
+        out << "No search: the graph has no "
+            << (graph.StartNode ? "FINISH" : graph.EndNode ? "START" : "START and no FINISH") << " vertex.\n";
+        return;
+    }
+    out << "START:  ";
+    PutCell(out, graph.StartNode);
+    out << "\nFINISH: ";
+    PutCell(out, graph.EndNode);
+    out << "\n";
+    if (graph.Path.empty()) {
+        out << "No path from START to FINISH.\n";
+        return;
+    }
+    const std::size_t length = graph.Path.size() - 1;
+    out << "Shortest path: " << length << (length == 1 ? " edge\n" : " edges\n");
+    for (auto v = graph.Path.rbegin(); v != graph.Path.rend(); ++v) {
+        out << "  ";
+        PutCell(out, *v);
+        out << "\n";
+    }
+}
+
+void WriteJson(Report& out, const ZGraph& graph, const std::string& messages)
+{
+    const NodeIndex index(graph.Nodes);
+    out << "{\"messages\":[" << messages << "],\"nodes\":[";
+    const char* comma = "";
+    for (const ZNode* v : graph.Nodes) {
+        out << comma << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":" << JsonString(v->GetName())
+            << ",\"tag\":" << v->Tag << "}";
+        comma = ",";
+    }
+    out << "],\"start\":";
+    if (graph.StartNode)
+        out << index(graph.StartNode);
+    else
+        out << "null";
+    out << ",\"end\":";
+    if (graph.EndNode)
+        out << index(graph.EndNode);
+    else
+        out << "null";
+    out << ",\"edges\":[";
+    comma = "";
+    for (const ZNodeConnector* e : graph.Connectors) {
+        out << comma << "[" << index(e->First) << "," << index(e->Second) << "]";
+        comma = ",";
+    }
+    out << "],\"path\":[";
+    comma = "";
+    for (const ZNode* v : graph.Path) {
+        out << comma << index(v);
+        comma = ",";
+    }
+    out << "]}\n";
+}
+
+}  // namespace
+
+int SearchCommand(const Args& args)
+{
+    std::string fileName;
+    bool json = false;
+    for (const std::string& arg : args) {
+        if (arg == "--json")
+            json = true;
+        else if (arg.size() > 1 && arg[0] == '-')
+            throw UsageError("search has no option " + arg);
+        else if (fileName.empty())
+            fileName = arg;
+        else
+            throw UsageError("search takes one FILE");
+    }
+    if (fileName.empty())
+        throw UsageError("search needs a FILE");
+
+    auto owned = std::make_unique<ZGraph>();
+    ZGraph& graph = *owned;
+    // The JSON texts of the messages, comma-separated, in file order.
+    std::string messages;
+    MessageHandler onMessage = PrintMessage;
+    if (json) {
+        onMessage = [&messages](const std::string& text) {
+            if (!messages.empty())
+                messages += ',';
+            messages += JsonString(text.c_str());
+        };
+    }
+    LoadGraphFile(fileName, graph, onMessage);
+
+    const bool searched = graph.StartNode && graph.EndNode && graph.StartNode != graph.EndNode;
+    if (searched)
+        graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+
+    StdoutStream stdoutStream;
+    Report out(stdoutStream);
+    if (json)
+        WriteJson(out, graph, messages);
+    else
+        WriteText(out, graph, fileName, searched);
+    out.Flush();
+    DiscardAtExit(std::move(owned));
+    return ExitOk;
+}
+
+}  // namespace cli
