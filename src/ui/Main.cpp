@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -123,28 +124,29 @@ void TMainForm::CreateClientArea()
 
 void TMainForm::CreateMenus()
 {
+    // A menu command whose handler runs with the standard handling of errors.
+    auto command = [this](QWidget* menu, const char* name, const char* caption, void (TMainForm::*handler)(),
+                          QKeySequence shortcut = {}) {
+        auto* action = new QAction(caption, menu);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, handler]() { RunHandler([this, handler]() { (this->*handler)(); }); });
+        menu->addAction(action);
+        return action;
+    };
     File1 = menuBar()->addMenu("Arsip");
     File1->setObjectName("File1");
-    New1 = File1->addAction("Baru", this, [this]() { RunHandler([this]() { New1Click(); }); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    Open1 = File1->addAction("Buka...", this, [this]() { RunHandler([this]() { Open1Click(); }); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-    Save1 = File1->addAction("&Simpan", this, [this]() { RunHandler([this]() { Save1Click(); }); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAs1 = File1->addAction("Simpan seb&agai...", this, [this]() { RunHandler([this]() { SaveAs1Click(); }); });
+    New1 = command(File1, "New1", "Baru", &TMainForm::New1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1 = command(File1, "Open1", "Buka...", &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1 = command(File1, "Save1", "&Simpan", &TMainForm::SaveCommand, QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1 = command(File1, "SaveAs1", "Simpan seb&agai...", &TMainForm::SaveAs1Click);
     File1->addSeparator()->setObjectName("N2");
-    Exit1 = File1->addAction("Keluar", this, [this]() { RunHandler([this]() { Exit1Click(); }); });
-    Search1 = menuBar()->addAction("Cari!", this, [this]() { RunHandler([this]() { Search1Click(); }); });
+    Exit1 = command(File1, "Exit1", "Keluar", &TMainForm::Exit1Click);
+    Search1 = command(menuBar(), "Search1", "Cari!", &TMainForm::Search1Click);
     Help1 = menuBar()->addMenu("Bantuan");
     Help1->setObjectName("Help1");
-    Contents1 = Help1->addAction("Isi", this, [this]() { RunHandler([this]() { Contents1Click(); }); });
-    About1 = Help1->addAction("Tentang kami...", this, [this]() { RunHandler([this]() { About1Click(); }); });
-
-    New1->setObjectName("New1");
-    Open1->setObjectName("Open1");
-    Save1->setObjectName("Save1");
-    SaveAs1->setObjectName("SaveAs1");
-    Exit1->setObjectName("Exit1");
-    Search1->setObjectName("Search1");
-    Contents1->setObjectName("Contents1");
-    About1->setObjectName("About1");
+    Contents1 = command(Help1, "Contents1", "Isi", &TMainForm::Contents1Click);
+    About1 = command(Help1, "About1", "Tentang kami...", &TMainForm::About1Click);
 }
 
 void TMainForm::CreatePopup()

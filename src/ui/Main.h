@@ -135,6 +135,7 @@ public:
     void Open1Click();
     // True when the graph was written.
     bool Save1Click();
+    void SaveCommand() { Save1Click(); }
     void SaveAs1Click();
     void LoadFromFile(const QString& name);
     void SaveToFile(const QString& name);

@@ -1,0 +1,108 @@
+// The editor on the 1000 x 1000 maze: one pointer move during a drag or a
+// connection (two small inverted drawings, never a full repaint), a full
+// repaint of the window, and start-up with the maze file to the first
+// painted frame.
+#include "Main.h"
+#include "canvas.h"
+#include "maze_graph.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const Maze& BigMaze()
+{
+    static const Maze maze = MakeMaze(1000, 1000, 1);
+    return maze;
+}
+
+// A shown window of 1000 x 600 client pixels holding the maze.
+struct MazeWindow {
+    TMainForm Form;
+    MazeWindow()
+    {
+        BuildMazeGraph(BigMaze(), Form.Graph);
+        Form.FormCreate({});
+        Form.show();
+        Form.resize(Form.size() + QSize(1000, 600) - Form.Canvas->size());
+        QTest::qWaitForWindowExposed(&Form);
+        QApplication::processEvents();
+    }
+    QPoint At(int col, int row) const
+    {
+        const PixelPoint p = Form.Grid().CellCentre(col, row);
+        return QPoint(static_cast<int>(p.X), static_cast<int>(p.Y));
+    }
+};
+
+void BM_DragPointerMove(benchmark::State& state)
+{
+    MazeWindow w;
+    const QPoint start = w.At(5, 5);
+    w.Form.FormMouseDown(Qt::LeftButton, start.x(), start.y());
+    int col = 10;
+    for (auto _ : state) {
+        const QPoint p = w.At(col, 12);
+        w.Form.FormMouseMove(p.x(), p.y());
+        col = col == 10 ? 11 : 10;
+    }
+    w.Form.FormMouseUp(Qt::LeftButton, start.x(), start.y());
+}
+BENCHMARK(BM_DragPointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_ConnectPointerMove(benchmark::State& state)
+{
+    MazeWindow w;
+    w.Form.CursorCol = 5;
+    w.Form.CursorRow = 5;
+    w.Form.PopupConnectNodeClick();
+    int col = 20;
+    for (auto _ : state) {
+        const QPoint p = w.At(col, 25);
+        w.Form.FormMouseMove(p.x(), p.y());
+        col = col == 20 ? 21 : 20;
+    }
+}
+BENCHMARK(BM_ConnectPointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowFullRepaint(benchmark::State& state)
+{
+    MazeWindow w;
+    for (auto _ : state)
+        w.Form.Invalidate();
+}
+BENCHMARK(BM_WindowFullRepaint)->Unit(benchmark::kMillisecond);
+
+// From creating the window with the maze file named on the command line to
+// its first painted frame.
+void BM_StartUpToFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            TMainForm form;
+            form.FormCreate({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
+            form.show();
+            QTest::qWaitForWindowExposed(&form);
+            QApplication::processEvents();
+            state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        }
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
