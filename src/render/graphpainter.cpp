@@ -62,6 +62,7 @@ const LabelMetrics& GraphPainter::MetricsFor(const QFont& font)
 {
     if (!Metrics || !Metrics->Matches(font)) {
         Metrics = std::make_unique<LabelMetrics>(font);
+        Stamps.Clear();
         LabelsMeasured = false;
     }
     return *Metrics;
@@ -77,17 +78,15 @@ const DiscShape& GraphPainter::DiscFor(const CellGrid& grid)
 void GraphPainter::UpdateIndex(const LabelMetrics& metrics)
 {
     if (!Indexed || IndexedRevision != Graph.Revision()) {
-        Index.Build(Graph);
+        Index.Build(Graph, metrics);
         Indexed = true;
         IndexedRevision = Graph.Revision();
-        LabelsMeasured = false;
-    }
-    if (!LabelsMeasured || MeasuredStart != Graph.StartNode || MeasuredEnd != Graph.EndNode) {
+    } else if (!LabelsMeasured || MeasuredStart != Graph.StartNode || MeasuredEnd != Graph.EndNode) {
         Index.MeasureLabels(Graph, metrics);
-        LabelsMeasured = true;
-        MeasuredStart = Graph.StartNode;
-        MeasuredEnd = Graph.EndNode;
     }
+    LabelsMeasured = true;
+    MeasuredStart = Graph.StartNode;
+    MeasuredEnd = Graph.EndNode;
 }
 
 void GraphPainter::Paint(QImage& image, const QRect& area, const CellGrid& grid, Cell cursor,
@@ -134,7 +133,7 @@ void GraphPainter::DrawEdges(PixelCanvas& canvas, const CellGrid& grid, const Pa
 
 void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics)
 {
-    NodePainter painter(image, canvas, Graph, grid, metrics, DiscFor(grid));
+    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
     if (!Culling) {
         for (const ZNode* v : Graph.Nodes)
             painter.Draw(*v);
@@ -184,7 +183,8 @@ QRect GraphPainter::DrawNode(QImage& image, const ZNode& node, const CellGrid& g
 {
     CheckGrid(grid);
     PixelCanvas canvas(image, image.rect());
-    NodePainter painter(image, canvas, Graph, grid, MetricsFor(font), DiscFor(grid));
+    const LabelMetrics& metrics = MetricsFor(font);
+    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
     return InImage(painter.Draw(node), image);
 }
 

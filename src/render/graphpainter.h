@@ -11,6 +11,7 @@
 #include "cellgrid.h"
 #include "drawitems.h"
 #include "labels.h"
+#include "labelstamps.h"
 #include "lookandfeel.h"
 #include "sceneindex.h"
 
@@ -62,6 +63,7 @@ private:
     const ZGraph& Graph;
     bool Culling = true;
     std::unique_ptr<LabelMetrics> Metrics;
+    LabelStamps Stamps;
     DiscShape Disc;
     SceneIndex Index;
     bool Indexed = false;

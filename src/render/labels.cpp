@@ -3,7 +3,6 @@
 #include "graph.h"
 
 #include <algorithm>
-#include <cstdio>
 
 const char* LabelRole(const ZGraph& graph, const ZNode& node)
 {
@@ -61,10 +60,13 @@ std::int64_t LabelMetrics::WidthBound(const ZGraph& graph, const ZNode& node) co
     for (const char* p = LabelRole(graph, node); *p; ++p)
         width += AsciiWidth[static_cast<unsigned char>(*p)];
     if (node.Tag != 0) {
-        char digits[16];
-        const int n = std::snprintf(digits, sizeof digits, "%d", node.Tag);
-        for (int i = 0; i < n; ++i)
-            width += AsciiWidth[static_cast<unsigned char>(digits[i])];
+        std::int64_t level = node.Tag;
+        if (level < 0) {
+            width += AsciiWidth['-'];
+            level = -level;
+        }
+        for (; level > 0; level /= 10)
+            width += AsciiWidth['0' + level % 10];
     }
     if (const char* name = node.GetName()) {
         for (const char* p = name; *p; ++p) {

@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+ClipBox LabelRegion(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth)
+{
+    const PixelPoint corner = grid.CellToClient(node.X, node.Y);
+    const std::int64_t spill = metrics.Overhang();
+    return ClipBox{corner.X - spill, corner.Y - spill, corner.X + labelWidth + spill - 1,
+                   corner.Y + metrics.Height() + spill - 1};
+}
+
 ClipBox NodeExtent(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth)
 {
     const PixelPoint corner = grid.CellToClient(node.X, node.Y);
@@ -15,8 +23,8 @@ ClipBox NodeExtent(const CellGrid& grid, const LabelMetrics& metrics, const ZNod
 }
 
 NodePainter::NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
-                         const LabelMetrics& metrics, const DiscShape& disc)
-    : Image(image), Canvas(canvas), Graph(graph), Grid(grid), Metrics(metrics), Disc(disc)
+                         const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc)
+    : Image(image), Canvas(canvas), Graph(graph), Grid(grid), Metrics(metrics), Stamps(stamps), Disc(disc)
 {
 }
 
@@ -45,16 +53,25 @@ ClipBox NodePainter::Draw(const ZNode& node)
     if (!clip.Touches(extent.Left, extent.Top, extent.Right, extent.Bottom))
         return extent;
     QString text;
+    const LabelStamp* stamp = nullptr;
     std::int64_t width = bound;
     if (!blank) {
         text = LabelText(Graph, node);
-        width = Metrics.Width(text);
+        stamp = Stamps.Find(text, Metrics);
+        width = stamp ? stamp->Width : Metrics.Width(text);
         extent = NodeExtent(Grid, Metrics, node, width);
     }
     Canvas.Fill(corner.X, corner.Y, corner.X + width - 1, corner.Y + Metrics.Height() - 1, CanvasColor::Disc);
-    const ClipBox glyphs = extent.Intersected(clip);
-    if (!blank && !glyphs.Empty()) {
-        // Glyphs stay within the box and its overhang, in any view.
+    if (blank)
+        return extent;
+    // Glyphs stay within the box and its overhang, in any view.
+    if (stamp && stamp->Stampable) {
+        for (const LabelStamp::Run& run : stamp->Runs)
+            Canvas.FillRow(corner.Y + run.Y, corner.X + run.X, corner.X + run.X + run.Length - 1, CanvasColor::Text);
+        return extent;
+    }
+    const ClipBox glyphs = LabelRegion(Grid, Metrics, node, width).Intersected(clip);
+    if (!glyphs.Empty()) {
         QPainter& painter = Painter();
         painter.setClipRect(glyphs.ToRect());
         painter.drawText(QPoint(static_cast<int>(corner.X), static_cast<int>(corner.Y + Metrics.Ascent())), text);

@@ -1,11 +1,12 @@
 // Draws vertices: the white disc inscribed in the cell and the label on its
-// white box at the cell's top-left corner. Text goes through a QPainter,
-// opened on the image only when a label with text is in view.
+// white box at the cell's top-left corner. Known labels are stamped; other
+// text goes through a QPainter, opened on the image only when needed.
 #pragma once
 
 #include "cellgrid.h"
 #include "drawitems.h"
 #include "labels.h"
+#include "labelstamps.h"
 #include "pixelcanvas.h"
 
 #include <QImage>
@@ -16,15 +17,17 @@
 class ZGraph;
 class ZNode;
 
-// The pixels a vertex may change: its cell and its label's box widened by
-// the glyphs' overhang, for a label box of the given width. Inclusive.
+// The pixels a label's text may change: its box, of the given width, widened
+// by the glyphs' overhang. Inclusive.
+ClipBox LabelRegion(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth);
+// The pixels a vertex may change: the bounding box of its cell and its label's region.
 ClipBox NodeExtent(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth);
 
 class NodePainter {
 public:
     // canvas must draw into image.
     NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
-                const LabelMetrics& metrics, const DiscShape& disc);
+                const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc);
 
     // Draws the vertex, clipped to the canvas; returns the pixels it may have changed.
     ClipBox Draw(const ZNode& node);
@@ -37,6 +40,7 @@ private:
     const ZGraph& Graph;
     const CellGrid& Grid;
     const LabelMetrics& Metrics;
+    LabelStamps& Stamps;
     const DiscShape& Disc;
     std::optional<QPainter> Text;
 };

@@ -44,42 +44,100 @@ std::uint64_t SceneIndex::Key(std::int64_t tileCol, std::int64_t tileRow)
            static_cast<std::uint32_t>(tileRow);
 }
 
-SceneIndex::Tile& SceneIndex::TileAt(std::int32_t tileCol, std::int32_t tileRow)
+SceneIndex::Tile& SceneIndex::TileAt(std::int64_t tileCol, std::int64_t tileRow)
 {
+    if (Dense)
+        return Tiles[static_cast<std::size_t>((tileRow - DenseRow0) * DenseCols + (tileCol - DenseCol0))];
     const auto [it, added] = TileByKey.try_emplace(Key(tileCol, tileRow), static_cast<std::uint32_t>(Tiles.size()));
     if (added) {
         Tiles.emplace_back();
-        Tiles.back().Col = tileCol;
-        Tiles.back().Row = tileRow;
+        Tiles.back().Col = static_cast<std::int32_t>(tileCol);
+        Tiles.back().Row = static_cast<std::int32_t>(tileRow);
     }
     return Tiles[it->second];
 }
 
-void SceneIndex::Build(const ZGraph& graph)
+const SceneIndex::Tile* SceneIndex::FindTile(std::int64_t tileCol, std::int64_t tileRow) const
 {
-    NodeList.assign(graph.Nodes.begin(), graph.Nodes.end());
-    EdgeList.assign(graph.Connectors.begin(), graph.Connectors.end());
+    if (Dense) {
+        if (tileCol < DenseCol0 || tileCol >= DenseCol0 + DenseCols || tileRow < DenseRow0 || tileRow >= DenseRow0 + DenseRows)
+            return nullptr;
+        return &Tiles[static_cast<std::size_t>((tileRow - DenseRow0) * DenseCols + (tileCol - DenseCol0))];
+    }
+    const auto it = TileByKey.find(Key(tileCol, tileRow));
+    return it == TileByKey.end() ? nullptr : &Tiles[it->second];
+}
+
+void SceneIndex::Build(const ZGraph& graph, const LabelMetrics& metrics)
+{
     Tiles.clear();
     TileByKey.clear();
     LongEdges.clear();
     WideLabelRows.clear();
-    Wide.assign(NodeList.size(), false);
     NarrowWidth = 0;
+
+    // One walk over the vertices: their cells, the block they fill and their labels.
+    NodeList.clear();
+    NodeList.reserve(graph.Nodes.size());
+    Wide.assign(graph.Nodes.size(), false);
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+    cells.reserve(graph.Nodes.size());
+    std::int64_t colLo = INT64_MAX, colHi = INT64_MIN, rowLo = INT64_MAX, rowHi = INT64_MIN;
+    for (const ZNode* v : graph.Nodes) {
+        MeasureLabel(graph, metrics, *v, static_cast<std::uint32_t>(NodeList.size()));
+        NodeList.push_back(v);
+        cells.emplace_back(v->X, v->Y);
+        colLo = std::min<std::int64_t>(colLo, v->X);
+        colHi = std::max<std::int64_t>(colHi, v->X);
+        rowLo = std::min<std::int64_t>(rowLo, v->Y);
+        rowHi = std::max<std::int64_t>(rowHi, v->Y);
+    }
+
+    // A dense block of tiles when the vertices fill enough of their bounding
+    // box (every edge lies within it too); otherwise only the tiles in use.
+    Dense = false;
+    if (!NodeList.empty()) {
+        const std::int64_t cols = TileOf(colHi) - TileOf(colLo) + 1, rows = TileOf(rowHi) - TileOf(rowLo) + 1;
+        if (cols <= (1 << 20) && rows <= (1 << 20) &&
+            cols * rows <= std::max<std::int64_t>(4096, static_cast<std::int64_t>(NodeList.size()) / 8)) {
+            Dense = true;
+            DenseCol0 = TileOf(colLo);
+            DenseRow0 = TileOf(rowLo);
+            DenseCols = cols;
+            DenseRows = rows;
+            Tiles.resize(static_cast<std::size_t>(cols * rows));
+            for (std::int64_t i = 0; i < cols * rows; ++i) {
+                Tiles[static_cast<std::size_t>(i)].Col = static_cast<std::int32_t>(DenseCol0 + i % cols);
+                Tiles[static_cast<std::size_t>(i)].Row = static_cast<std::int32_t>(DenseRow0 + i / cols);
+            }
+        }
+    }
 
     // Neighbouring items mostly share a tile: remember the last one.
     std::int64_t lastCol = 0, lastRow = 0;
     Tile* last = nullptr;
     auto tileAt = [&](std::int64_t col, std::int64_t row) -> Tile& {
         if (!last || col != lastCol || row != lastRow) {
-            last = &TileAt(static_cast<std::int32_t>(col), static_cast<std::int32_t>(row));
+            last = &TileAt(col, row);
             lastCol = col;
             lastRow = row;
         }
         return *last;
     };
-    for (std::uint32_t i = 0; i < NodeList.size(); ++i)
-        tileAt(TileOf(NodeList[i]->X), TileOf(NodeList[i]->Y)).NodeOrdinals.push_back(i);
+    for (std::uint32_t i = 0; i < cells.size(); ++i)
+        tileAt(TileOf(cells[i].first), TileOf(cells[i].second)).NodeOrdinals.push_back(i);
+
+    EdgeList.assign(graph.Connectors.begin(), graph.Connectors.end());
+    // Edges stand in Connectors in the order they were made, which need not
+    // follow their places: fetch the edges and their ends' cells ahead of use.
+    constexpr std::size_t ahead = 16;
     for (std::uint32_t i = 0; i < EdgeList.size(); ++i) {
+        if (i + 2 * ahead < EdgeList.size())
+            __builtin_prefetch(EdgeList[i + 2 * ahead]);
+        if (i + ahead < EdgeList.size()) {
+            __builtin_prefetch(EdgeList[i + ahead]->First);
+            __builtin_prefetch(EdgeList[i + ahead]->Second);
+        }
         const ZNodeConnector& e = *EdgeList[i];
         if (!e.First || !e.Second)
             continue;
@@ -94,20 +152,24 @@ void SceneIndex::Build(const ZGraph& graph)
     }
 }
 
+void SceneIndex::MeasureLabel(const ZGraph& graph, const LabelMetrics& metrics, const ZNode& v, std::uint32_t ordinal)
+{
+    const std::int64_t width = metrics.WidthBound(graph, v);
+    if (width > WideLabel) {
+        Wide[ordinal] = true;
+        WideLabelRows[static_cast<std::int32_t>(TileOf(v.Y))].push_back(ordinal);
+    } else {
+        NarrowWidth = std::max(NarrowWidth, width);
+    }
+}
+
 void SceneIndex::MeasureLabels(const ZGraph& graph, const LabelMetrics& metrics)
 {
     WideLabelRows.clear();
     Wide.assign(NodeList.size(), false);
     NarrowWidth = 0;
-    for (std::uint32_t i = 0; i < NodeList.size(); ++i) {
-        const std::int64_t width = metrics.WidthBound(graph, *NodeList[i]);
-        if (width > WideLabel) {
-            Wide[i] = true;
-            WideLabelRows[static_cast<std::int32_t>(TileOf(NodeList[i]->Y))].push_back(i);
-        } else {
-            NarrowWidth = std::max(NarrowWidth, width);
-        }
-    }
+    for (std::uint32_t i = 0; i < NodeList.size(); ++i)
+        MeasureLabel(graph, metrics, *NodeList[i], i);
 }
 
 template <class Visit>
@@ -122,13 +184,15 @@ void SceneIndex::ForTilesIn(const CellRange& range, Visit&& visit) const
     if (colLo > colHi || rowLo > rowHi)
         return;
     // Look the tiles up one by one, or walk all of them when there are fewer.
-    if ((colHi - colLo + 1) * (rowHi - rowLo + 1) <= static_cast<std::int64_t>(Tiles.size())) {
+    if (Dense) {
+        for (std::int64_t row = std::max(rowLo, DenseRow0); row <= std::min(rowHi, DenseRow0 + DenseRows - 1); ++row)
+            for (std::int64_t col = std::max(colLo, DenseCol0); col <= std::min(colHi, DenseCol0 + DenseCols - 1); ++col)
+                visit(*FindTile(col, row), colLo, rowLo);
+    } else if ((colHi - colLo + 1) * (rowHi - rowLo + 1) <= static_cast<std::int64_t>(Tiles.size())) {
         for (std::int64_t row = rowLo; row <= rowHi; ++row)
-            for (std::int64_t col = colLo; col <= colHi; ++col) {
-                const auto it = TileByKey.find(Key(col, row));
-                if (it != TileByKey.end())
-                    visit(Tiles[it->second], colLo, rowLo);
-            }
+            for (std::int64_t col = colLo; col <= colHi; ++col)
+                if (const Tile* t = FindTile(col, row))
+                    visit(*t, colLo, rowLo);
     } else {
         for (const Tile& t : Tiles)
             if (t.Col >= colLo && t.Col <= colHi && t.Row >= rowLo && t.Row <= rowHi)

@@ -27,9 +27,10 @@ class SceneIndex {
 public:
     static constexpr int TileShift = 4;  // tiles of 16 x 16 cells
 
-    // Indexes every vertex and edge of the graph as it is now.
-    void Build(const ZGraph& graph);
-    // Sorts the vertices by the width of their labels in these metrics.
+    // Indexes every vertex and edge of the graph as it is now, with the
+    // widths of the labels in these metrics.
+    void Build(const ZGraph& graph, const LabelMetrics& metrics);
+    // Measures the labels again (names, marks, levels or the font changed).
     void MeasureLabels(const ZGraph& graph, const LabelMetrics& metrics);
 
     const std::vector<const ZNode*>& Nodes() const { return NodeList; }
@@ -53,13 +54,20 @@ private:
         std::vector<std::uint32_t> NodeOrdinals;
         std::vector<std::uint32_t> EdgeOrdinals;
     };
+    void MeasureLabel(const ZGraph& graph, const LabelMetrics& metrics, const ZNode& v, std::uint32_t ordinal);
     static std::uint64_t Key(std::int64_t tileCol, std::int64_t tileRow);
-    Tile& TileAt(std::int32_t tileCol, std::int32_t tileRow);
+    Tile& TileAt(std::int64_t tileCol, std::int64_t tileRow);
+    const Tile* FindTile(std::int64_t tileCol, std::int64_t tileRow) const;
     template <class Visit>
     void ForTilesIn(const CellRange& range, Visit&& visit) const;
 
     std::vector<const ZNode*> NodeList;
     std::vector<const ZNodeConnector*> EdgeList;
+    // Where the vertices lie close together, Tiles is a dense block of
+    // DenseCols x DenseRows tiles from (DenseCol0, DenseRow0); otherwise it
+    // holds only the tiles in use, found through TileByKey.
+    bool Dense = false;
+    std::int64_t DenseCol0 = 0, DenseRow0 = 0, DenseCols = 0, DenseRows = 0;
     std::vector<Tile> Tiles;
     std::unordered_map<std::uint64_t, std::uint32_t> TileByKey;
     std::vector<std::uint32_t> LongEdges;

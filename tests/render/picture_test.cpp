@@ -4,6 +4,7 @@
 #include "graph.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -270,4 +271,38 @@ TEST(Picture, SingleVertexDrawnAtOnceMatchesTheRepaint)
     view.Paint(painter);
     EXPECT_EQ(drawnAtOnce, view.Image);
     EXPECT_TRUE(touched.contains(QRect(36, 54, 18, 18)));
+}
+
+TEST(Picture, KnownLabelsLookLikeTheTextDrawnDirectly)
+{
+    ZGraph g, unlabelled;
+    const char* const names[] = {"A", "gjpqy|", "\xc3\xa9t\xc3\xa9 \xe6\xbc\xa2", "WAVE Ty"};
+    for (int i = 0; i < 4; ++i) {
+        ZNode* v = g.AddNode(1, 1 + 2 * i);
+        v->SetName(names[i]);
+        v->Tag = 100 * i + 7;
+        unlabelled.AddNode(1, 1 + 2 * i);
+    }
+    g.StartNode = g.Nodes.front();
+    GraphPainter painter(g);
+    GraphPainter discsOnly(unlabelled);
+    View view(200, 160);
+    for (int round = 0; round < 2; ++round) {  // the second paint uses what the first one kept
+        view.Paint(painter);
+        View direct(200, 160);
+        direct.Paint(discsOnly);
+        QPainter p(&direct.Image);
+        QFont font = view.Font;
+        font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (const ZNode* v : g.Nodes) {
+            const QString text = LabelText(g, *v);
+            const QFontMetrics fm(font);
+            p.fillRect(QRect(18, v->Y * 18, fm.horizontalAdvance(text), fm.height()), Qt::white);
+            p.drawText(QPoint(18, v->Y * 18 + fm.ascent()), text);
+        }
+        p.end();
+        EXPECT_EQ(view.Image, direct.Image) << "round " << round;
+    }
 }

@@ -1,0 +1,151 @@
+// Benchmarks of the drawing on the 1000 x 1000 maze (a million vertices,
+// about 1.02 million edges): a full repaint of a 1000 x 600 view, with and
+// without a search's levels and path, the first repaint after a search and
+// after an edit (the spatial index is rebuilt), and, for comparison, a
+// repaint that walks every item.
+#include "graph.h"
+#include "graphpainter.h"
+#include "lookandfeel.h"
+#include "maze.h"
+#include "maze_graph.h"
+#include "search.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t MazeSide = 1000;
+constexpr std::uint64_t MazeSeed = 1;
+
+ZGraph& SharedMaze()
+{
+    static std::unique_ptr<ZGraph> graph = [] {
+        auto g = std::make_unique<ZGraph>();
+        BuildMazeGraph(MakeMaze(MazeSide, MazeSide, MazeSeed), *g);
+        return g;
+    }();
+    return *graph;
+}
+
+struct Viewer {
+    explicit Viewer(ZGraph& graph) : Graph(graph), Painter(graph), Image(1000, 600, LintaraCanvasFormat) {}
+    void Paint() { Painter.Paint(Image, Image.rect(), Grid, Cell{3, 3}, Colors, Font); }
+
+    ZGraph& Graph;
+    GraphPainter Painter;
+    QImage Image;
+    CellGrid Grid;
+    PaintColors Colors = LintaraPaintColors(QGuiApplication::palette());
+    QFont Font = LintaraWindowFont();
+};
+
+// Where the view looks: the maze's top-left corner (START in view) or its middle.
+void Place(Viewer& v, std::int64_t where)
+{
+    v.Grid.OriginX = where == 0 ? 0 : -9000;
+    v.Grid.OriginY = where == 0 ? 0 : -9000;
+}
+
+void BM_Repaint(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    ResetTags(graph.Nodes);
+    graph.Path.clear();
+    Viewer v(graph);
+    Place(v, state.range(0));
+    v.Paint();  // builds the index
+    for (auto _ : state) {
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+}
+BENCHMARK(BM_Repaint)->ArgName("middle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintAfterSearch(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    Viewer v(graph);
+    Place(v, state.range(0));
+    v.Paint();
+    for (auto _ : state) {
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+    state.counters["path"] = static_cast<double>(graph.Path.size());
+    ResetTags(graph.Nodes);
+    graph.Path.clear();
+}
+BENCHMARK(BM_RepaintAfterSearch)->ArgName("middle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first repaint after a search: every label is measured again, and the
+// labels in view are drawn for the first time.
+void BM_FirstRepaintAfterSearch(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetTags(graph.Nodes);
+        graph.Path.clear();
+        auto v = std::make_unique<Viewer>(graph);
+        Place(*v, 1);
+        v->Paint();
+        graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+        v->Painter.InvalidateLabels();
+        state.ResumeTiming();
+        v->Paint();
+        benchmark::DoNotOptimize(v->Image.constBits());
+    }
+    ResetTags(graph.Nodes);
+    graph.Path.clear();
+}
+BENCHMARK(BM_FirstRepaintAfterSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first repaint after an edit: the whole index is built again.
+void BM_RepaintAfterEdit(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    Viewer v(graph);
+    v.Paint();
+    ZNode* moved = graph.Nodes.back();
+    const std::int32_t x = moved->X, y = moved->Y;
+    bool away = false;
+    for (auto _ : state) {
+        away = !away;
+        graph.MoveNode(moved, away ? -5 : x, away ? -5 : y);
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+    graph.MoveNode(moved, x, y);
+}
+BENCHMARK(BM_RepaintAfterEdit)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWalkingEveryItem(benchmark::State& state)
+{
+    Viewer v(SharedMaze());
+    v.Painter.SetCulling(false);
+    for (auto _ : state) {
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+}
+BENCHMARK(BM_RepaintWalkingEveryItem)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
