@@ -129,6 +129,15 @@ Maze MakeMaze()
         const int c = rnd.Below(Cols - 1), r = rnd.Below(Rows - 1);
         Carve(m, c, r, rnd.Below(2));
     }
+    // A small square around the start, under its vertex: the search leaves
+    // it in every direction.
+    for (int c = StartCol - 1; c <= StartCol + 1; ++c)
+        for (int r = StartRow - 1; r <= StartRow + 1; ++r) {
+            if (c < StartCol + 1)
+                Carve(m, c, r, 0);
+            if (r < StartRow + 1)
+                Carve(m, c, r, 1);
+        }
     // Breadth-first levels from the start, and the path back from the end.
     std::vector<int> from(Cols * Rows, -1), queue{Maze::Index(StartCol, StartRow)};
     m.Level[queue[0]] = 0;

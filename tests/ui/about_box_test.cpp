@@ -136,16 +136,17 @@ TEST_F(AboutBoxTest, TheCropIsGreyWithTheRightColumnsOutsideAndTheBottomRowKeepi
     TAboutBox box(&owner);
     const QImage crop = Rgb32(box.Image1->pixmap());
     ASSERT_EQ(crop.size(), QSize(57, 73));
-    // The photograph goes on below and right of what the crop shows, so
-    // neither the fill nor the cut can come from the photograph itself.
+    // The photograph goes on below the region and is not flat inside it, so
+    // neither the fill nor a shifted or scaled copy could pass for the crop.
     const QImage full = Rgb32(Decode(PhotoBytes(), true));
-    int fillBelow = 0, sameAsRightColumn = 0;
+    int fillBelow = 0, changedByShift = 0;
     for (int x = 156; x < 213; ++x)
         fillBelow += full.pixel(x, 137) == TAboutBox::CropFill;
     for (int y = 65; y < 137; ++y)
-        sameAsRightColumn += full.pixel(213, y) == full.pixel(212, y);
+        for (int x = 156; x < 213; ++x)
+            changedByShift += full.pixel(x, y) != full.pixel(x + 2, y);
     ASSERT_LT(fillBelow, 20);
-    ASSERT_LT(sameAsRightColumn, 60);
+    ASSERT_GT(changedByShift, 57 * 72 / 3);
 
     for (int y = 0; y < 73; ++y)
         for (int x = 0; x < 57; ++x) {
