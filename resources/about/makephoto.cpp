@@ -12,9 +12,9 @@
 // grey crop shows a white vertex with its ring and core, the path leaving it
 // and the corridors around.
 //
-// The output is the same on every run: the maze comes
-// from a fixed-seed generator of our own, and the quality is the one whose
-// file comes closest to 70,400 bytes.
+// The output is the same on every run: the maze comes from a fixed-seed
+// generator of our own, and the quality is the one whose file comes closest
+// to 70,400 bytes.
 //
 // Build and run: cmake --build BUILD --target lintara-makephoto, then
 //   BUILD/src/ui/lintara-makephoto resources/about
