@@ -46,13 +46,15 @@ void TMainForm::SaveToFile(const QString& name)
 {
     // The old file is replaced only once the whole graph has been written
     // and flushed to a temporary file beside it.
+    // Unbuffered, so that every failing write reaches us: a buffered
+    // QSaveFile can take a short write at its final flush for success.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError("Cannot create file " + name.toStdString(), name.toStdString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FileError("Cannot create file", name.toStdString());
     IODeviceStream stream(file, name);
     WriteGraph(Graph, stream);
     if (!file.commit())
-        throw FileError("Cannot write file " + name.toStdString(), name.toStdString());
+        throw FileError("Cannot write file", name.toStdString());
     Modified = false;
 }
 

@@ -173,11 +173,12 @@ TEST_F(DocumentTest, OpenFailuresAreReportedNotTakenForSuccess)
     EXPECT_TRUE(form.Graph.Nodes.empty());
     EXPECT_EQ(form.FileName, missing);
 
-    // A folder opens but cannot be read: a read failure, not an empty graph.
-    dialogs.OpenNames = {dir.path()};
+    // A file that opens but fails at its first read (the process's memory
+    // at address 0): a read failure, not an empty graph.
+    dialogs.OpenNames = {"/proc/self/mem"};
     Run(form.Open1);
     ASSERT_EQ(dialogs.Errors.size(), 2u);
-    EXPECT_EQ(dialogs.Errors[1].Text, "Cannot read file " + dir.path() + ".");
+    EXPECT_EQ(dialogs.Errors[1].Text, "Cannot read file /proc/self/mem.");
 }
 
 TEST_F(DocumentTest, NamesSurviveSaveAndOpenByteForByte)
@@ -254,7 +255,8 @@ TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
     form.SaveDialog1.LastName = dir.filePath("start.grf");
     form.New1->trigger();
     SetDialogs(&dialogs);
-    EXPECT_EQ(form.FileName, path + ".grf");  // the default suffix was added
+    // Saved under the typed name with the default suffix, then cleared by New.
     EXPECT_EQ(ReadFile(path + ".grf"), "NODE 3 3 \n");
+    EXPECT_EQ(form.SaveDialog1.LastName, path + ".grf");
     EXPECT_TRUE(form.Graph.Nodes.empty());
 }

@@ -6,10 +6,18 @@
 #include "canvas.h"
 #include "fakedialogs.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -67,6 +75,18 @@ protected:
         dialogs.PopupChoice = item;
         Press(Qt::RightButton, col, row);
         Release(Qt::RightButton, col, row);
+    }
+
+    // Types the text into the widget, one key event per character (QTest's
+    // own typing knows ASCII only).
+    static void Type(QWidget* widget, const QString& text)
+    {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(widget, &release);
+        }
     }
 
     QRgb Pixel(int x, int y) const { return form.Canvas->Image().pixel(x, y); }

@@ -239,7 +239,7 @@ TEST_F(MouseTest, NameEditorConfirmsWithEnterOrAPressAndCancelsWithEscape)
         EXPECT_EQ(form.NameEdit->selectedText(), "Lama");
         EXPECT_EQ(form.NameEdit->pos(), QPoint(18, 18));
         form.NameEdit->clear();
-        QTest::keyClicks(form.NameEdit, c.Typed);
+        Type(form.NameEdit, c.Typed);
         const int popups = dialogs.Popups;
         if (c.Key)
             QTest::keyClick(form.NameEdit, static_cast<Qt::Key>(c.Key));
@@ -287,7 +287,7 @@ TEST_F(MainFormTest, BuildNameMarkAndSearchWithTheMouse)
 
     auto name = [this](Cell at, const char* text) {
         Choose(at.Col, at.Row, "PpSetName");
-        QTest::keyClicks(form.NameEdit, text);
+        Type(form.NameEdit, text);
         QTest::keyClick(form.NameEdit, Qt::Key_Return);
     };
     name({2, 2}, "Rumah");

@@ -37,7 +37,8 @@ TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
               QStringList({"Tambah verteks", "Hapus verteks", "Hubungi verteks", "Putuskan rusuk", "-",
                            "Beri Nama...", "Tandai sebagai Verteks Awal", "Tandai sebagai Verteks Akhir"}));
     for (QAction* a : form.Popup->actions())
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        if (!a->isSeparator())
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     EXPECT_EQ(form.OpenDialog1.Filter, "Arsip verteks (*.grf)");
     EXPECT_EQ(form.SaveDialog1.DefaultSuffix, "grf");

@@ -1,9 +1,13 @@
-// main() of the widget tests: one QApplication for the whole run.
+// main() of the widget tests: GoogleTest inside one QApplication, offscreen
+// unless a platform is named (test discovery runs without ctest's
+// environment).
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
