@@ -19,6 +19,7 @@ struct Command {
 const Command Commands[] = {
     {"search", "FILE [--json]", "read FILE and find the shortest path from START to FINISH", cli::SearchCommand},
     {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it", cli::SaveCommand},
+    {"render", "FILE -o OUT.png [--search] [--size WxH] [--origin X,Y]", "draw FILE as the editor shows it, into a PNG image", cli::RenderCommand},
 };
 
 std::string UsageText()

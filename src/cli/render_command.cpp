@@ -1,0 +1,130 @@
+// lintara-cli render FILE -o OUT.png [--search] [--size WxH] [--origin X,Y]:
+// draws what the editor's client area shows for FILE, with the editor's
+// drawing code, look and cell size, and writes it as a PNG image. The cursor
+// cell is (0, 0), as in a window just opened; --search runs the search
+// first, as "Cari!" does when there are a START and a FINISH vertex.
+#include "commands.h"
+
+#include "graphpainter.h"
+#include "lookandfeel.h"
+#include "search.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+constexpr int LargestSide = 16384;
+
+struct RenderOptions {
+    std::string FileName;
+    std::string Output;
+    bool Search = false;
+    int Width = 640;
+    int Height = 480;
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
+};
+
+// Two integers joined by separator, each the whole of its part.
+template <class T>
+std::optional<std::pair<T, T>> ParsePair(const std::string& text, char separator)
+{
+    const std::size_t at = text.find(separator);
+    if (at == std::string::npos)
+        return std::nullopt;
+    T first{}, second{};
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto a = std::from_chars(begin, begin + at, first);
+    const auto b = std::from_chars(begin + at + 1, end, second);
+    if (a.ec != std::errc() || a.ptr != begin + at || b.ec != std::errc() || b.ptr != end)
+        return std::nullopt;
+    return std::make_pair(first, second);
+}
+
+RenderOptions ParseRenderArgs(const Args& args)
+{
+    RenderOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw UsageError("render: " + arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "-o") {
+            options.Output = value();
+        } else if (arg == "--search") {
+            options.Search = true;
+        } else if (arg == "--size") {
+            const auto size = ParsePair<int>(value(), 'x');
+            if (!size || size->first < 1 || size->second < 1 || size->first > LargestSide || size->second > LargestSide)
+                throw UsageError("render: --size takes WxH, from 1x1 to 16384x16384");
+            options.Width = size->first;
+            options.Height = size->second;
+        } else if (arg == "--origin") {
+            const auto origin = ParsePair<std::int32_t>(value(), ',');
+            if (!origin)
+                throw UsageError("render: --origin takes X,Y, two 32-bit integers");
+            options.OriginX = origin->first;
+            options.OriginY = origin->second;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError("render has no option " + arg);
+        } else if (options.FileName.empty()) {
+            options.FileName = arg;
+        } else {
+            throw UsageError("render takes one FILE");
+        }
+    }
+    if (options.FileName.empty())
+        throw UsageError("render needs a FILE");
+    if (options.Output.empty())
+        throw UsageError("render needs -o OUT.png");
+    return options;
+}
+
+}  // namespace
+
+int RenderCommand(const Args& args)
+{
+    const RenderOptions options = ParseRenderArgs(args);
+    auto graph = std::make_unique<ZGraph>();
+    LoadGraphFile(options.FileName, *graph, PrintMessage);
+    if (options.Search && graph->StartNode && graph->EndNode && graph->StartNode != graph->EndNode)
+        graph->Path = FindPath(graph->StartNode, graph->EndNode, graph->Nodes);
+
+    // Fonts need an application object; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "lintara-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    QImage image(options.Width, options.Height, LintaraCanvasFormat);
+    CellGrid grid;  // the editor's cells
+    grid.OriginX = options.OriginX;
+    grid.OriginY = options.OriginY;
+    GraphPainter(*graph).Paint(image, image.rect(), grid, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
+                               LintaraWindowFont());
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw StreamError("Cannot encode the image");
+    FileStream out(options.Output, FileStream::Mode::Create);
+    out.Write(png.constData(), static_cast<std::size_t>(png.size()));
+    out.Close();
+    DiscardAtExit(std::move(graph));
+    return ExitOk;
+}
+
+}  // namespace cli

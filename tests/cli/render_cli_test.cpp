@@ -1,0 +1,189 @@
+// lintara-cli render: the PNG holds the editor's picture of the file.
+#include "graph.h"
+#include "graphfile.h"
+#include "graphpainter.h"
+#include "lookandfeel.h"
+#include "search.h"
+#include "stream.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const std::string Examples = LINTARA_SOURCE_DIR "/examples/";
+
+struct Outcome {
+    int Status = -1;
+    std::string Err;
+};
+
+class RenderCli : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = testing::TempDir() + "/render_cli_" + std::to_string(::getpid());
+        std::filesystem::create_directories(Dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(Dir); }
+
+    Outcome Render(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {LINTARA_CLI, "render"});
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const std::string errPath = Dir + "/stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        Outcome run;
+        pid_t pid;
+        if (posix_spawn(&pid, LINTARA_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        std::ifstream err(errPath, std::ios::binary);
+        run.Err.assign(std::istreambuf_iterator<char>(err), {});
+        return run;
+    }
+
+    std::string Dir;
+};
+
+// The picture the editor's window shows for the file: cursor on cell (0, 0).
+QImage EditorPicture(const std::string& file, QSize size, int originX, int originY, bool search)
+{
+    ZGraph graph;
+    FileStream in(file, FileStream::Mode::Read);
+    ReadGraph(graph, in, {});
+    if (search && graph.StartNode && graph.EndNode && graph.StartNode != graph.EndNode)
+        graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    QImage image(size, LintaraCanvasFormat);
+    CellGrid grid;
+    grid.OriginX = originX;
+    grid.OriginY = originY;
+    GraphPainter(graph).Paint(image, image.rect(), grid, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
+                              LintaraWindowFont());
+    return image;
+}
+
+int CountColour(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(RenderCli, DrawsTheEditorsPictureOfTheFile)
+{
+    const struct {
+        const char* file;
+        std::vector<std::string> options;
+        QSize size;
+        int originX, originY;
+        bool search;
+    } cases[] = {
+        {"contoh.grf", {}, {640, 480}, 0, 0, false},
+        {"contoh.grf", {"--search"}, {640, 480}, 0, 0, true},
+        {"kota.grf", {"--size", "300x200", "--origin", "-40,7", "--search"}, {300, 200}, -40, 7, true},
+        {"labirin-40x30.grf", {"--origin", "-2147483648,2147483647", "--size", "64x48"}, {64, 48}, INT32_MIN, INT32_MAX, false},
+        {"labirin-40x30.grf", {"--search", "--size", "800x600"}, {800, 600}, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Examples + c.file;
+        const std::string out = Dir + "/out.png";
+        std::vector<std::string> args{file, "-o", out};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome run = Render(args);
+        ASSERT_EQ(run.Status, 0) << c.file << ": " << run.Err;
+        QImage png(QString::fromStdString(out), "PNG");
+        ASSERT_FALSE(png.isNull()) << c.file;
+        const QImage expected = EditorPicture(file, c.size, c.originX, c.originY, c.search);
+        EXPECT_EQ(png.convertToFormat(LintaraCanvasFormat), expected) << c.file << " " << testing::PrintToString(c.options);
+    }
+}
+
+TEST_F(RenderCli, SearchDrawsThePathAndTheLevels)
+{
+    const std::string out = Dir + "/plain.png", searched = Dir + "/searched.png";
+    ASSERT_EQ(Render({Examples + "contoh.grf", "-o", out}).Status, 0);
+    ASSERT_EQ(Render({Examples + "contoh.grf", "--search", "-o", searched}).Status, 0);
+    const QImage plain(QString::fromStdString(out)), withPath(QString::fromStdString(searched));
+    EXPECT_EQ(plain.size(), QSize(640, 480));
+    const QRgb green = 0xff008000;
+    EXPECT_EQ(CountColour(plain, green), 0);
+    EXPECT_GT(CountColour(withPath, green), 100);
+    // Dots invert the window colour: a cell corner away from the graph.
+    const QRgb window = LintaraPaintColors(QGuiApplication::palette()).Background.rgb();
+    EXPECT_EQ(plain.pixel(18 * 30, 18 * 20), (window ^ 0x00ffffffu) | 0xff000000u);
+}
+
+TEST_F(RenderCli, WrongUsageExitsWithTwo)
+{
+    const std::string in = Examples + "contoh.grf", out = Dir + "/x.png";
+    const std::vector<std::vector<std::string>> cases = {
+        {in},
+        {"-o", out},
+        {in, "-o"},
+        {in, "-o", out, "--size", "0x10"},
+        {in, "-o", out, "--size", "10x"},
+        {in, "-o", out, "--size", "axb"},
+        {in, "-o", out, "--size", "16385x10"},
+        {in, "-o", out, "--origin", "1"},
+        {in, "-o", out, "--origin", "1,2,3"},
+        {in, "-o", out, "--origin", "2147483648,0"},
+        {in, "-o", out, "--colour"},
+        {in, in, "-o", out},
+    };
+    for (const auto& args : cases) {
+        const Outcome run = Render(args);
+        EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
+        EXPECT_NE(run.Err.find("Usage: lintara-cli"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+TEST_F(RenderCli, FilesThatCannotBeOpenedOrCreatedExitWithOne)
+{
+    const std::string missing = Dir + "/missing.grf";
+    Outcome run = Render({missing, "-o", Dir + "/x.png"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("Cannot open file " + missing + "."), std::string::npos) << run.Err;
+
+    const std::string unwritable = Dir + "/no/such/folder/x.png";
+    run = Render({Examples + "contoh.grf", "-o", unwritable});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("Cannot create file " + unwritable + "."), std::string::npos) << run.Err;
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
