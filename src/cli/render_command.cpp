@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <new>
 #include <optional>
 
 namespace cli {
@@ -109,6 +110,8 @@ int RenderCommand(const Args& args)
     QGuiApplication app(argc, argv);
 
     QImage image(options.Width, options.Height, LintaraCanvasFormat);
+    if (image.isNull())
+        throw std::bad_alloc();
     CellGrid grid;  // the editor's cells
     grid.OriginX = options.OriginX;
     grid.OriginY = options.OriginY;

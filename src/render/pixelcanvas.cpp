@@ -26,6 +26,8 @@ ClipBox ClipBox::FromRect(const QRect& r)
 
 PixelCanvas::PixelCanvas(QImage& image, const QRect& clip)
 {
+    if (image.isNull())
+        return;
     LINTARA_ASSERT(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
                    image.format() == QImage::Format_ARGB32_Premultiplied);
     Box = ClipBox::FromRect(clip & image.rect());

@@ -20,7 +20,7 @@ struct ClipBox {
     // True when the inclusive rectangle l..r, t..b shares a pixel with this one.
     bool Touches(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const
     {
-        return l <= Right && r >= Left && t <= Bottom && b >= Top;
+        return !Empty() && l <= Right && r >= Left && t <= Bottom && b >= Top;
     }
     ClipBox Intersected(const ClipBox& o) const;
     // The rectangle in Qt's terms; it must lie inside the image.
@@ -31,7 +31,7 @@ struct ClipBox {
 class PixelCanvas {
 public:
     // The image must have 32 bits per pixel (RGB32 or ARGB32, opaque). The
-    // clip is the given rectangle within the image.
+    // clip is the given rectangle within the image; nothing for a null image.
     PixelCanvas(QImage& image, const QRect& clip);
 
     const ClipBox& Clip() const { return Box; }

@@ -306,3 +306,22 @@ TEST(Picture, KnownLabelsLookLikeTheTextDrawnDirectly)
         EXPECT_EQ(view.Image, direct.Image) << "round " << round;
     }
 }
+
+TEST(Picture, NothingIsDrawnIntoANullImage)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(0, 0);
+    ZNode* b = g.AddNode(2, 1);
+    a->SetName("a");
+    g.ConnectNodes(a, b);
+    g.Path = {b, a};
+    GraphPainter painter(g);
+    View view;
+    QImage none;
+    painter.Paint(none, QRect(0, 0, 50, 50), view.Grid, Cell{0, 0}, view.Colors, view.Font);
+    EXPECT_TRUE(painter.DrawNode(none, *a, view.Grid, view.Font).isEmpty());
+    EXPECT_TRUE(painter.DrawConnector(none, *g.Connectors.front(), view.Grid, view.Colors).isEmpty());
+    EXPECT_TRUE(GraphPainter::DrawFocusRect(none, view.Grid, Cell{0, 0}).isEmpty());
+    EXPECT_TRUE(GraphPainter::DrawXorLine(none, {0, 0}, {9, 9}, Qt::blue).isEmpty());
+    EXPECT_TRUE(none.isNull());
+}
