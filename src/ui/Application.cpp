@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "appicon.h"
 #include "dialogs.h"
 
 
@@ -7,6 +8,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("lintara");
     setApplicationDisplayName(Title());
+    setDesktopFileName("io.github.lintara.Lintara");
+    setWindowIcon(LintaraIcon());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -32,7 +32,7 @@ TMainForm::TMainForm(QWidget* owner)
 {
     setObjectName("MainForm");
     setWindowTitle("Penyunting Verteks");
-    setWindowIcon(LintaraIcon());
+    setWindowIcon(LintaraIcon());  // also without a TApplication, as in tests
     setFont(LintaraWindowFont());
     resize(546, 368);
 

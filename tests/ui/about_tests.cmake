@@ -1,6 +1,6 @@
 # About box, photograph and picture viewer tests.
 add_executable(about_tests
-  about_main.cpp
+  qt_test_main.cpp
   about_fixture.cpp
   about_jpeg_test.cpp
   about_box_test.cpp

@@ -1,6 +1,6 @@
 # Help viewer, data files and icon tests.
 add_executable(help_tests
-  help_main.cpp
+  qt_test_main.cpp
   help_test.cpp
 )
 target_link_libraries(help_tests PRIVATE lintara_ui Qt6::Widgets GTest::gtest)
