@@ -28,7 +28,8 @@ struct MazeWindow {
         Form.FormCreate({});
         Form.show();
         Form.resize(Form.size() + QSize(1000, 600) - Form.Canvas->size());
-        QTest::qWaitForWindowExposed(&Form);
+        if (!QTest::qWaitForWindowExposed(&Form))
+            qFatal("the window was not shown");
         QApplication::processEvents();
     }
     QPoint At(int col, int row) const
@@ -87,7 +88,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
             TMainForm form;
             form.FormCreate({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
             form.show();
-            QTest::qWaitForWindowExposed(&form);
+            if (!QTest::qWaitForWindowExposed(&form))
+                state.SkipWithError("the window was not shown");
             QApplication::processEvents();
             state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         }
