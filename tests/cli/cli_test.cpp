@@ -1,17 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include "cli_runner.h"
 
 using namespace std::string_literals;
 
@@ -19,71 +6,13 @@ namespace {
 
 const std::string Example = LINTARA_SOURCE_DIR "/examples/contoh.grf";
 
-struct Outcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class Cli : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Dir = testing::TempDir() + "/cli_test_" + std::to_string(::getpid());
-        std::filesystem::create_directories(Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
-    std::string Put(const std::string& name, const std::string& bytes)
-    {
-        const std::string path = Dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    // Runs lintara-cli with args; stdout goes to stdoutPath when given.
-    Outcome Start(const std::vector<std::string>& args, const std::string& stdoutPath = "")
-    {
-        const std::string outPath = stdoutPath.empty() ? Dir + "/stdout" : stdoutPath;
-        const std::string errPath = Dir + "/stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> all{LINTARA_CLI};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : all)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        Outcome run;
-        pid_t pid;
-        if (posix_spawn(&pid, LINTARA_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        if (stdoutPath.empty())
-            run.Out = Slurp(outPath);
-        run.Err = Slurp(errPath);
-        return run;
-    }
-
-    std::string Dir;
-};
+using Cli = CliTest;
 
 }  // namespace
 
 TEST_F(Cli, SearchPrintsThePath)
 {
-    const Outcome run = Start({"search", Example});
+    const CliOutcome run = RunCli({"search", Example});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, Example + ": 4 vertices, 3 edges\n"
@@ -99,7 +28,7 @@ TEST_F(Cli, SearchPrintsThePath)
 TEST_F(Cli, SearchReportsBadLinesOnStderr)
 {
     const std::string file = Put("bad.grf", "START 0 0\r\nFINISH 5 5\r\nCONNECTOR 0 0 9 9\r\nEDGE 1\r\n");
-    const Outcome run = Start({"search", file});
+    const CliOutcome run = RunCli({"search", file});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "Kesalahan penghubung verteks pada arsip;\nX1=0  Y1=0  X2=9  Y2=9\n"
                        "Kesalahan kata kunci pada arsip: EDGE\n");
@@ -111,7 +40,7 @@ TEST_F(Cli, SearchReportsBadLinesOnStderr)
 
 TEST_F(Cli, SearchWithJsonPrintsOneObject)
 {
-    const Outcome run = Start({"search", "--json", Example});
+    const CliOutcome run = RunCli({"search", "--json", Example});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out,
@@ -125,7 +54,7 @@ TEST_F(Cli, SearchWithJsonKeepsMessagesAndReplacesBadUtf8)
 {
     const std::string file = Put("bad.grf", "NODE 1 2 caf\xc3\xa9\nFINISH -3 4 \xff\"\\\n"
                                             "NODE -3 4 x\nCONNECTOR 1 2 -3 4\nCONNECTOR 1 2 7 7\nK%1 1\n");
-    const Outcome run = Start({"search", file, "--json"});
+    const CliOutcome run = RunCli({"search", file, "--json"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out,
@@ -141,14 +70,14 @@ TEST_F(Cli, SaveWritesTheFileAsTheEditorDoes)
 {
     const std::string in = Put("in.grf", "start 1 1 A\r\nnode 4 1\r\n\r\nNODE  4 5 Pasar Baru\rFINISH 7 5 D\n"
                                          "CONNECTOR 1 1 4 1\nCONNECTOR 4 1 4 5\nCONNECTOR 4 5 7 5\nX\n");
-    const Outcome run = Start({"save", in, Dir + "/out.grf"});
+    const CliOutcome run = RunCli({"save", in, Dir + "/out.grf"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "Kesalahan kata kunci pada arsip: X\n");
     EXPECT_EQ(Slurp(Dir + "/out.grf"), Slurp(Example));
 
     // Read back, the edges come in the reverse order.
-    EXPECT_EQ(Start({"save", Example, Dir + "/again.grf"}).Status, 0);
+    EXPECT_EQ(RunCli({"save", Example, Dir + "/again.grf"}).Status, 0);
     EXPECT_EQ(Slurp(Dir + "/again.grf"), "START 1 1 A\nNODE 4 1 \nNODE 4 5 Pasar Baru\nFINISH 7 5 D\n"
                                          "CONNECTOR 1 1 4 1\nCONNECTOR 4 1 4 5\nCONNECTOR 4 5 7 5\n");
 }
@@ -165,14 +94,14 @@ TEST_F(Cli, FileErrorsExitWithOne)
                           Case{{"search", "--json", missing}, "Cannot open file " + missing + ".\n"},
                           Case{{"save", missing, Dir + "/out.grf"}, "Cannot open file " + missing + ".\n"},
                           Case{{"save", Example, blocked}, "Cannot create file " + blocked + ".\n"}}) {
-        const Outcome run = Start(c.Args);
+        const CliOutcome run = RunCli(c.Args);
         EXPECT_EQ(run.Status, 1) << c.Args[1];
         EXPECT_EQ(run.Err, c.Err);
         EXPECT_EQ(run.Out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(Dir + "/out.grf"));
 
-    const Outcome full = Start({"search", "--json", Example}, "/dev/full");
+    const CliOutcome full = RunCli({"search", "--json", Example}, "/dev/full");
     EXPECT_EQ(full.Status, 1);
     EXPECT_EQ(full.Err, "Cannot write standard output.\n");
 }
@@ -183,14 +112,14 @@ TEST_F(Cli, WrongUsageExitsWithTwo)
         {}, {"find", Example}, {"search"}, {"search", Example, Example}, {"search", "--jsn", Example},
         {"save", Example}, {"save", Example, "a", "b"}, {"save", "--json", Example}};
     for (const std::vector<std::string>& args : wrong) {
-        const Outcome run = Start(args);
+        const CliOutcome run = RunCli(args);
         EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err.rfind("lintara-cli: ", 0), 0u) << run.Err;
         EXPECT_NE(run.Err.find("\nUsage: lintara-cli COMMAND"), std::string::npos) << run.Err;
     }
 
-    const Outcome help = Start({"--help"});
+    const CliOutcome help = RunCli({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Err, "");
     EXPECT_EQ(help.Out.rfind("Usage: lintara-cli COMMAND", 0), 0u);

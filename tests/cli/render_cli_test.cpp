@@ -6,67 +6,22 @@
 #include "search.h"
 #include "stream.h"
 
+#include "cli_runner.h"
+
 #include <QGuiApplication>
 #include <QImage>
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 const std::string Examples = LINTARA_SOURCE_DIR "/examples/";
 
-struct Outcome {
-    int Status = -1;
-    std::string Err;
-};
-
-class RenderCli : public testing::Test {
+class RenderCli : public CliTest {
 protected:
-    void SetUp() override
+    CliOutcome Render(std::vector<std::string> args)
     {
-        Dir = testing::TempDir() + "/render_cli_" + std::to_string(::getpid());
-        std::filesystem::create_directories(Dir);
+        args.insert(args.begin(), "render");
+        return RunCli(args);
     }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
-    Outcome Render(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {LINTARA_CLI, "render"});
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        const std::string errPath = Dir + "/stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Outcome run;
-        pid_t pid;
-        if (posix_spawn(&pid, LINTARA_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        std::ifstream err(errPath, std::ios::binary);
-        run.Err.assign(std::istreambuf_iterator<char>(err), {});
-        return run;
-    }
-
-    std::string Dir;
 };
 
 // The picture the editor's window shows for the file: cursor on cell (0, 0).
@@ -117,7 +72,7 @@ TEST_F(RenderCli, DrawsTheEditorsPictureOfTheFile)
         const std::string out = Dir + "/out.png";
         std::vector<std::string> args{file, "-o", out};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const Outcome run = Render(args);
+        const CliOutcome run = Render(args);
         ASSERT_EQ(run.Status, 0) << c.file << ": " << run.Err;
         QImage png(QString::fromStdString(out), "PNG");
         ASSERT_FALSE(png.isNull()) << c.file;
@@ -159,7 +114,7 @@ TEST_F(RenderCli, WrongUsageExitsWithTwo)
         {in, in, "-o", out},
     };
     for (const auto& args : cases) {
-        const Outcome run = Render(args);
+        const CliOutcome run = Render(args);
         EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
         EXPECT_NE(run.Err.find("Usage: lintara-cli"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(out));
@@ -169,7 +124,7 @@ TEST_F(RenderCli, WrongUsageExitsWithTwo)
 TEST_F(RenderCli, FilesThatCannotBeOpenedOrCreatedExitWithOne)
 {
     const std::string missing = Dir + "/missing.grf";
-    Outcome run = Render({missing, "-o", Dir + "/x.png"});
+    CliOutcome run = Render({missing, "-o", Dir + "/x.png"});
     EXPECT_EQ(run.Status, 1);
     EXPECT_NE(run.Err.find("Cannot open file " + missing + "."), std::string::npos) << run.Err;
 
