@@ -2,6 +2,34 @@
 
 #include "node.h"
 
+#include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+}  // namespace
+
+void* AllocateBlock(std::size_t bytes, std::size_t align)
+{
+    if (bytes < HugePage)
+        return ::operator new(bytes, std::align_val_t{std::max(align, alignof(std::max_align_t))});
+    void* block = ::operator new(bytes, std::align_val_t{HugePage});
+    madvise(block, bytes, MADV_HUGEPAGE);  // a hint: without it the block works all the same
+    return block;
+}
+
+void FreeBlock(void* block, std::size_t bytes, std::size_t align)
+{
+    if (bytes < HugePage)
+        ::operator delete(block, std::align_val_t{std::max(align, alignof(std::max_align_t))});
+    else
+        ::operator delete(block, std::align_val_t{HugePage});
+}
+
 std::size_t CellIndex::SlotOf(std::int32_t col, std::int32_t row) const
 {
     const std::uint64_t key =
@@ -88,7 +116,7 @@ void CellIndex::EraseSlot(std::size_t slot)
 
 void CellIndex::Grow()
 {
-    std::vector<ZNode*> old;
+    decltype(Slots) old;
     old.swap(Slots);
     const std::size_t size = old.empty() ? 16 : old.size() * 2;
     Slots.assign(size, nullptr);

@@ -10,6 +10,28 @@
 
 class ZNode;
 
+// Memory for the big tables and blocks of a graph. Blocks of 2 MiB and more
+// are aligned to 2 MiB and the system is asked to back them with huge pages:
+// filling a graph of a million vertices then takes a few hundred page faults
+// instead of some fifty thousand, which on a virtual machine are a good part
+// of the time it takes to read it. FreeBlock takes the same size and alignment.
+void* AllocateBlock(std::size_t bytes, std::size_t align);
+void FreeBlock(void* block, std::size_t bytes, std::size_t align);
+
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateBlock(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, std::size_t n) { FreeBlock(p, n * sizeof(T), alignof(T)); }
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const { return true; }
+    template <class U>
+    bool operator!=(const BlockAllocator<U>&) const { return false; }
+};
+
 class CellIndex {
 public:
     // The first vertex (in vertex-list order) on the cell, or none.
@@ -28,7 +50,7 @@ private:
     void EraseSlot(std::size_t slot);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    std::vector<ZNode*> Slots;
+    std::vector<ZNode*, BlockAllocator<ZNode*>> Slots;
     std::size_t Used = 0;
     unsigned Shift = 64;
 };

@@ -3,6 +3,111 @@
 #include "check.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LINTARA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINTARA_ASAN 1
+#endif
+#endif
+#ifdef LINTARA_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace {
+
+// Blocks double in size up to this many bytes (see AllocateBlock).
+constexpr std::size_t LargestBlock = std::size_t{2} << 20;
+
+// Under AddressSanitizer every place that holds no object is poisoned, and a
+// freed place is never handed out again, so that a pointer kept to a deleted
+// vertex or edge is caught when it is used.
+#ifdef LINTARA_ASAN
+constexpr bool ReusePlaces = false;
+void Poison(void* place, std::size_t bytes)
+{
+    ASAN_POISON_MEMORY_REGION(place, bytes);
+}
+void Unpoison(void* place, std::size_t bytes)
+{
+    ASAN_UNPOISON_MEMORY_REGION(place, bytes);
+}
+#else
+constexpr bool ReusePlaces = true;
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
+#endif
+
+}  // namespace
+
+// A free place holds a pointer to the next one, hence the minimum size.
+ObjectPool::ObjectPool(std::size_t objectSize, std::size_t objectAlign)
+    : Align(std::max(objectAlign, alignof(void*))),
+      Size((std::max(objectSize, sizeof(void*)) + Align - 1) / Align * Align)
+{
+}
+
+ObjectPool::~ObjectPool()
+{
+    Release();
+}
+
+void ObjectPool::AddBlock()
+{
+    std::size_t bytes = NextBlockCount * Size;
+    if (bytes >= LargestBlock)
+        bytes = LargestBlock;
+    else
+        NextBlockCount *= 2;
+    if (Blocks.size() == Blocks.capacity())
+        Blocks.reserve(2 * Blocks.size() + 8);  // may throw before the block is owned
+    void* block = AllocateBlock(bytes, Align);
+    Blocks.push_back({block, bytes});
+    Poison(block, bytes);
+    Carve = static_cast<char*>(block);
+    CarveEnd = Carve + bytes / Size * Size;
+}
+
+void* ObjectPool::Allocate()
+{
+    void* place = FreeList;
+    if (place) {
+        Unpoison(place, Size);
+        FreeList = *static_cast<void**>(place);
+        return place;
+    }
+    if (Carve == CarveEnd)
+        AddBlock();
+    place = Carve;
+    Carve += Size;
+    Unpoison(place, Size);
+    return place;
+}
+
+void ObjectPool::Free(void* place)
+{
+    if (ReusePlaces) {
+        *static_cast<void**>(place) = FreeList;
+        FreeList = place;
+    }
+    Poison(place, Size);
+}
+
+void ObjectPool::Release()
+{
+    for (const Block& block : Blocks) {
+        Unpoison(block.Start, block.Bytes);
+        FreeBlock(block.Start, block.Bytes, Align);
+    }
+    Blocks.clear();
+    Blocks.shrink_to_fit();
+    NextBlockCount = 64;
+    Carve = CarveEnd = nullptr;
+    FreeList = nullptr;
+}
 
 ZGraph::~ZGraph()
 {
@@ -11,17 +116,49 @@ ZGraph::~ZGraph()
 
 ZNode* ZGraph::AddNode(std::int32_t col, std::int32_t row)
 {
+    if (NextSeq == std::numeric_limits<std::uint32_t>::max())
+        Renumber();
+    ZNode* v = new (NodeStore.Allocate()) ZNode(col, row);
+    v->Seq = NextSeq;
+    try {
+        // Room for the first edges now: vertices made one after another then
+        // find their edge lists side by side too, as a search reads them.
+        v->ReserveLink();
+        Cells.Insert(v);
+    } catch (...) {
+        DestroyNode(v);
+        throw;
+    }
+    ++NextSeq;
     ++Changes;
-    ZNode* v = new ZNode(col, row);
-    v->Seq = NextSeq++;
     Nodes.push_back(v);
-    Cells.Insert(v);
     return v;
+}
+
+void ZGraph::Renumber()
+{
+    // Order keys only need to grow along Nodes: number them afresh from 0.
+    NextSeq = 0;
+    for (ZNode* v : Nodes)
+        v->Seq = NextSeq++;
+    LINTARA_ASSERT(NextSeq < std::numeric_limits<std::uint32_t>::max());
 }
 
 ZNode* ZGraph::NodeAt(std::int32_t col, std::int32_t row) const
 {
     return Cells.First(col, row);
+}
+
+void ZGraph::DestroyNode(ZNode* v)
+{
+    v->~ZNode();
+    NodeStore.Free(v);
+}
+
+void ZGraph::DestroyConnector(ZNodeConnector* e)
+{
+    e->~ZNodeConnector();
+    ConnectorStore.Free(e);
 }
 
 void ZGraph::DeleteNode(std::int32_t col, std::int32_t row)
@@ -40,13 +177,13 @@ void ZGraph::DeleteNode(std::int32_t col, std::int32_t row)
         Connectors.erase(e);
         if (e == SelectedConnector)
             SelectedConnector = nullptr;
-        delete e;
+        DestroyConnector(e);
     }
     if (std::find(Path.begin(), Path.end(), v) != Path.end())
         Path.clear();
     Cells.Remove(v);
     Nodes.erase(v);
-    delete v;
+    DestroyNode(v);
 }
 
 ZNodeConnector* ZGraph::ConnectNodes(ZNode* a, ZNode* b)
@@ -56,8 +193,11 @@ ZNodeConnector* ZGraph::ConnectNodes(ZNode* a, ZNode* b)
         return nullptr;
     if (ZNodeConnector* existing = a->ConnectorTo(b))
         return existing;
+    // Room in both Links first, so that nothing is half made if memory runs out.
+    a->ReserveLink();
+    b->ReserveLink();
+    ZNodeConnector* e = new (ConnectorStore.Allocate()) ZNodeConnector(a, b);
     ++Changes;
-    ZNodeConnector* e = new ZNodeConnector(a, b);
     a->AddConnector(e);
     b->AddConnector(e);
     Connectors.push_front(e);
@@ -73,7 +213,7 @@ void ZGraph::DeleteConnector(ZNodeConnector* e)
     Connectors.erase(e);
     if (e == SelectedConnector)
         SelectedConnector = nullptr;
-    delete e;
+    DestroyConnector(e);
 }
 
 void ZGraph::ClearGraph()
@@ -81,16 +221,21 @@ void ZGraph::ClearGraph()
     ++Changes;
     for (ZNode* v = Nodes.front(); v;) {
         ZNode* next = v->NodesHook.Next;
-        delete v;
+        DestroyNode(v);
         v = next;
     }
     Nodes.reset();
     for (ZNodeConnector* e = Connectors.front(); e;) {
         ZNodeConnector* next = e->ConnectorsHook.Next;
-        delete e;
+        DestroyConnector(e);
         e = next;
     }
     Connectors.reset();
+    // Nothing lives in the stores now: give their memory back, and number
+    // the vertices from 0 again.
+    NodeStore.Release();
+    ConnectorStore.Release();
+    NextSeq = 0;
     Cells.Clear();
     Path.clear();
     StartNode = EndNode = nullptr;

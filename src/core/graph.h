@@ -15,8 +15,43 @@
 #include "cellindex.h"
 #include "node.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Storage for the objects of one size that a graph makes: blocks of
+// growing size carved in order, so that objects made one after another lie
+// side by side, and a free list that hands out the places of deleted
+// objects again. Costs no bookkeeping bytes per object.
+class ObjectPool {
+public:
+    // For objects of that size and alignment (a power of two).
+    ObjectPool(std::size_t objectSize, std::size_t objectAlign);
+    ~ObjectPool();
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+
+    void* Allocate();
+    void Free(void* place);
+    // Gives every block back; the objects in them must be destroyed already.
+    void Release();
+
+private:
+    void AddBlock();
+
+    struct Block {
+        void* Start;
+        std::size_t Bytes;
+    };
+
+    std::size_t Align;
+    std::size_t Size;  // of a place: the object's size rounded up to Align
+    std::vector<Block> Blocks;
+    std::size_t NextBlockCount = 64;  // objects in the next block
+    char* Carve = nullptr;            // unused part of the newest block
+    char* CarveEnd = nullptr;
+    void* FreeList = nullptr;         // each free place holds the next
+};
 
 class ZGraph {
 public:
@@ -58,7 +93,14 @@ public:
     std::uint64_t Revision() const { return Changes; }
 
 private:
+    void DestroyNode(ZNode* v);
+    void DestroyConnector(ZNodeConnector* e);
+    void Renumber();
+
     std::uint64_t Changes = 0;
     CellIndex Cells;
-    std::uint64_t NextSeq = 0;
+    std::uint32_t NextSeq = 0;  // Order() of the next vertex
+    // Where the vertices and the edges live.
+    ObjectPool NodeStore{sizeof(ZNode), alignof(ZNode)};
+    ObjectPool ConnectorStore{sizeof(ZNodeConnector), alignof(ZNodeConnector)};
 };

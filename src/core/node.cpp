@@ -26,8 +26,17 @@ void ZNode::SetName(const char* text)
 void ZNode::AddConnector(ZNodeConnector* cn)
 {
     LINTARA_ASSERT(cn);
+    ReserveLink();
     Links.push_back(cn);
     LINTARA_ASSERT(cn->IsConnected(this));
+}
+
+void ZNode::ReserveLink()
+{
+    // Most vertices have at most three edges: room for three from the start
+    // spares the smaller blocks that doubling from one would make and free.
+    if (Links.size() == Links.capacity())
+        Links.reserve(Links.empty() ? 3 : 2 * Links.size());
 }
 
 void ZNode::RemoveConnector(ZNodeConnector* cn)
@@ -50,15 +59,6 @@ ZNodeConnector* ZNode::ConnectorTo(const ZNode* other) const
 ZNodeConnector::ZNodeConnector(ZNode* first, ZNode* second) : First(first), Second(second) {}
 
 ZNodeConnector::~ZNodeConnector() = default;
-
-ZNode* ZNodeConnector::OtherEnd(const ZNode* node) const
-{
-    if (node == First)
-        return Second;
-    if (node == Second)
-        return First;
-    return nullptr;
-}
 
 void ZNodeConnector::Detach(const ZNode* whoToRemove)
 {

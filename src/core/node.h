@@ -25,6 +25,11 @@ public:
     // which keeps the graph's cell index right.
     std::int32_t X;
     std::int32_t Y;
+
+private:
+    std::uint32_t Seq = 0;  // see Order(); here it fills the gap before Links
+
+public:
     // The edges that have this vertex as an end, in the order they were added.
     std::vector<ZNodeConnector*> Links;
 
@@ -49,9 +54,11 @@ public:
 private:
     friend class ZGraph;
     friend class CellIndex;
+    // Makes room in Links for one more edge.
+    void ReserveLink();
+
     std::unique_ptr<char[]> Name;
     ZNode* NextInCell = nullptr;
-    std::uint64_t Seq = 0;
 };
 
 class ZNodeConnector {
@@ -66,7 +73,10 @@ public:
 
     bool IsConnected(const ZNode* node) const { return node == First || node == Second; }
     // Second for First, First for Second, none for any other vertex.
-    ZNode* OtherEnd(const ZNode* node) const;
+    ZNode* OtherEnd(const ZNode* node) const
+    {
+        return node == First ? Second : node == Second ? First : nullptr;
+    }
     // Sets to none the end that is whoToRemove.
     void Detach(const ZNode* whoToRemove);
 

@@ -2,6 +2,55 @@
 
 #include "check.h"
 
+#include <cstddef>
+
+namespace {
+
+// Asks the memory for the line that holds place, without waiting for it.
+inline void Prefetch(const void* place)
+{
+    __builtin_prefetch(place);
+}
+
+// One step of the forward phase: every neighbour of the frontier whose Tag is
+// 0 gets level and joins next, in frontier order and Links order.
+//
+// In a big graph the frontier's vertices, their Links and the edges in them
+// lie all over memory, and reading them one after another would leave the
+// processor waiting for each. So each vertex is fetched in four stages, a few
+// vertices apart: the vertex, its Links, its edges, the other ends. By the
+// time a vertex is expanded all of it is in the cache, and meanwhile the
+// memory works on the vertices behind it.
+void ExpandLevel(const std::vector<ZNode*>& frontier, std::int32_t level, std::vector<ZNode*>& next)
+{
+    constexpr std::ptrdiff_t Step = 4;
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(frontier.size());
+    for (std::ptrdiff_t k = -4 * Step; k < n; ++k) {
+        if (const std::ptrdiff_t i = k + 4 * Step; i < n)
+            Prefetch(&frontier[i]->Links);
+        if (const std::ptrdiff_t i = k + 3 * Step; i >= 0 && i < n)
+            Prefetch(frontier[i]->Links.data());
+        if (const std::ptrdiff_t i = k + 2 * Step; i >= 0 && i < n)
+            for (const ZNodeConnector* e : frontier[i]->Links)
+                Prefetch(e);
+        if (const std::ptrdiff_t i = k + Step; i >= 0 && i < n)
+            for (const ZNodeConnector* e : frontier[i]->Links)
+                Prefetch(e->OtherEnd(frontier[i]));
+        if (k < 0)
+            continue;
+        ZNode* u = frontier[k];
+        for (ZNodeConnector* e : u->Links) {
+            ZNode* w = e->OtherEnd(u);
+            if (w && w->Tag == 0) {
+                w->Tag = level;
+                next.push_back(w);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void ResetTags(const NodeList& nodes)
 {
     for (ZNode* v : nodes)
@@ -49,15 +98,7 @@ std::vector<ZNode*> FindPath(ZNode* startNode, ZNode* endNode, const NodeList& n
     while (endNode->Tag == 0) {
         ++level;
         next.clear();
-        for (ZNode* u : frontier) {
-            for (ZNodeConnector* e : u->Links) {
-                ZNode* w = e->OtherEnd(u);
-                if (w && w->Tag == 0) {
-                    w->Tag = level;
-                    next.push_back(w);
-                }
-            }
-        }
+        ExpandLevel(frontier, level, next);
         if (endNode->Tag != 0)
             break;
         if (next.empty() || static_cast<std::size_t>(level) >= count)
