@@ -191,7 +191,10 @@ ZNodeConnector* ZGraph::ConnectNodes(ZNode* a, ZNode* b)
     LINTARA_ASSERT(a && b);
     if (a == b)
         return nullptr;
-    if (ZNodeConnector* existing = a->ConnectorTo(b))
+    // Two vertices share at most one edge, so the shorter of the two lists
+    // tells whether they do (each look reads an edge, often far off in memory).
+    ZNodeConnector* existing = a->Links.size() <= b->Links.size() ? a->ConnectorTo(b) : b->ConnectorTo(a);
+    if (existing)
         return existing;
     // Room in both Links first, so that nothing is half made if memory runs out.
     a->ReserveLink();
