@@ -141,3 +141,16 @@ void CellIndex::Clear()
     Used = 0;
     Shift = 64;
 }
+
+void CellIndex::PrefetchSlot(std::int32_t col, std::int32_t row) const
+{
+    if (!Slots.empty())
+        __builtin_prefetch(&Slots[SlotOf(col, row)]);
+}
+
+void CellIndex::PrefetchFirst(std::int32_t col, std::int32_t row) const
+{
+    if (!Slots.empty())
+        if (const ZNode* head = Slots[SlotOf(col, row)])
+            __builtin_prefetch(head);
+}

@@ -43,6 +43,12 @@ public:
     void Clear();
     std::size_t CellCount() const { return Used; }
 
+    // Hints for a batch of look-ups: ask the processor to fetch the cell's
+    // home slot, or (once that has arrived) the vertex it holds, so that the
+    // memory reads of many look-ups overlap. They change nothing.
+    void PrefetchSlot(std::int32_t col, std::int32_t row) const;
+    void PrefetchFirst(std::int32_t col, std::int32_t row) const;
+
 private:
     std::size_t SlotOf(std::int32_t col, std::int32_t row) const;
     std::size_t Find(std::int32_t col, std::int32_t row) const;  // slot index, or npos

@@ -124,7 +124,7 @@ ZNode* ZGraph::AddNode(std::int32_t col, std::int32_t row)
         // Room for the first edges now: vertices made one after another then
         // find their edge lists side by side too, as a search reads them.
         v->ReserveLink();
-        Cells.Insert(v);
+        CellsIndex.Insert(v);
     } catch (...) {
         DestroyNode(v);
         throw;
@@ -146,7 +146,7 @@ void ZGraph::Renumber()
 
 ZNode* ZGraph::NodeAt(std::int32_t col, std::int32_t row) const
 {
-    return Cells.First(col, row);
+    return CellsIndex.First(col, row);
 }
 
 void ZGraph::DestroyNode(ZNode* v)
@@ -181,7 +181,7 @@ void ZGraph::DeleteNode(std::int32_t col, std::int32_t row)
     }
     if (std::find(Path.begin(), Path.end(), v) != Path.end())
         Path.clear();
-    Cells.Remove(v);
+    CellsIndex.Remove(v);
     Nodes.erase(v);
     DestroyNode(v);
 }
@@ -239,7 +239,7 @@ void ZGraph::ClearGraph()
     NodeStore.Release();
     ConnectorStore.Release();
     NextSeq = 0;
-    Cells.Clear();
+    CellsIndex.Clear();
     Path.clear();
     StartNode = EndNode = nullptr;
     SelectedConnector = nullptr;
@@ -251,8 +251,8 @@ void ZGraph::MoveNode(ZNode* v, std::int32_t col, std::int32_t row)
     if (v->X == col && v->Y == row)
         return;
     ++Changes;
-    Cells.Remove(v);
+    CellsIndex.Remove(v);
     v->X = col;
     v->Y = row;
-    Cells.Insert(v);
+    CellsIndex.Insert(v);
 }

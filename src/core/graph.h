@@ -72,6 +72,9 @@ public:
     ZNode* AddNode(std::int32_t col, std::int32_t row);
     // The first vertex in Nodes on the cell, or none. O(1) on average.
     ZNode* NodeAt(std::int32_t col, std::int32_t row) const;
+    // The cell index, for callers that look up many cells at once and hint
+    // the processor first (CellIndex::PrefetchSlot, PrefetchFirst).
+    const CellIndex& Cells() const { return CellsIndex; }
     // Deletes the vertex on the cell (the older one where two share it) with
     // all its edges; nothing when the cell is empty. A Path that holds the
     // vertex is emptied.
@@ -98,7 +101,7 @@ private:
     void Renumber();
 
     std::uint64_t Changes = 0;
-    CellIndex Cells;
+    CellIndex CellsIndex;
     std::uint32_t NextSeq = 0;  // Order() of the next vertex
     // Where the vertices and the edges live.
     ObjectPool NodeStore{sizeof(ZNode), alignof(ZNode)};

@@ -103,6 +103,91 @@ ZNode* AddVertex(ZGraph& graph, std::string_view rest, std::string& name)
     return v;
 }
 
+// The four numbers of a connector line: the cells of its two ends.
+using CellPair = std::int32_t[4];
+
+// Reads the four numbers of a connector line's rest; false when one is missing.
+bool ParseConnectorCells(std::string_view rest, CellPair& cells)
+{
+    std::size_t pos = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            SkipSeparator(rest, pos);
+        const std::string_view token = NextToken(rest, pos);
+        if (token.empty())
+            return false;
+        cells[i] = TokenNumber(token);
+    }
+    return true;
+}
+
+// Joins the vertices found on the two cells, or reports the line when a cell
+// is empty or both cells give the same vertex.
+void JoinCells(ZGraph& graph, const CellPair& cells, ZNode* a, ZNode* b, const MessageHandler& onMessage)
+{
+    if (a && b && a != b)
+        graph.ConnectNodes(a, b);
+    else if (onMessage)
+        onMessage(LoadMessageText(StrBadConnector, cells[0], cells[1], cells[2], cells[3]));
+}
+
+// Connector lines that follow one another are joined in batches. In a big
+// file their cells lie anywhere, so each line costs a chain of memory reads
+// (index slot, vertex, edge list, edges); a batch asks for the reads of all
+// its lines one stage at a time, so that they overlap instead of waiting on
+// each other. The lines are still joined, and reported, in file order.
+class ConnectorBatch {
+public:
+    void Add(const CellPair& cells)
+    {
+        Line& line = Lines[Count++];
+        std::copy(std::begin(cells), std::end(cells), std::begin(line.Cells));
+    }
+    bool Full() const { return Count == Capacity; }
+
+    void Join(ZGraph& graph, const MessageHandler& onMessage)
+    {
+        const CellIndex& index = graph.Cells();
+        for (std::size_t i = 0; i < Count; ++i) {
+            index.PrefetchSlot(Lines[i].Cells[0], Lines[i].Cells[1]);
+            index.PrefetchSlot(Lines[i].Cells[2], Lines[i].Cells[3]);
+        }
+        for (std::size_t i = 0; i < Count; ++i) {
+            index.PrefetchFirst(Lines[i].Cells[0], Lines[i].Cells[1]);
+            index.PrefetchFirst(Lines[i].Cells[2], Lines[i].Cells[3]);
+        }
+        for (std::size_t i = 0; i < Count; ++i) {
+            Line& line = Lines[i];
+            line.A = graph.NodeAt(line.Cells[0], line.Cells[1]);
+            line.B = graph.NodeAt(line.Cells[2], line.Cells[3]);
+            for (const ZNode* v : {line.A, line.B})
+                if (v)
+                    __builtin_prefetch(v->Links.data());
+        }
+        for (std::size_t i = 0; i < Count; ++i) {
+            // ConnectNodes looks for an existing edge in the shorter list.
+            const ZNode* a = Lines[i].A;
+            const ZNode* b = Lines[i].B;
+            if (a && b)
+                for (const ZNodeConnector* e : (a->Links.size() <= b->Links.size() ? a : b)->Links)
+                    __builtin_prefetch(e);
+        }
+        for (std::size_t i = 0; i < Count; ++i)
+            JoinCells(graph, Lines[i].Cells, Lines[i].A, Lines[i].B, onMessage);
+        Count = 0;
+    }
+
+private:
+    struct Line {
+        CellPair Cells;
+        ZNode* A;
+        ZNode* B;
+    };
+    static constexpr std::size_t Capacity = 64;
+    Line Lines[Capacity];
+    std::size_t Count = 0;
+};
+
 }  // namespace
 
 LineReader::LineReader(TStream& stream, std::size_t bufferSize)
@@ -209,24 +294,9 @@ ZNode* ParseNodeLine(ZGraph& graph, std::string_view rest)
 
 void ParseConnectorLine(ZGraph& graph, std::string_view rest, const MessageHandler& onMessage)
 {
-    std::int32_t numbers[4];
-    std::size_t pos = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            SkipSeparator(rest, pos);
-        const std::string_view token = NextToken(rest, pos);
-        if (token.empty())
-            return;
-        numbers[i] = TokenNumber(token);
-    }
-    ZNode* a = graph.NodeAt(numbers[0], numbers[1]);
-    ZNode* b = graph.NodeAt(numbers[2], numbers[3]);
-    if (a && b && a != b) {
-        graph.ConnectNodes(a, b);
-        return;
-    }
-    if (onMessage)
-        onMessage(LoadMessageText(StrBadConnector, numbers[0], numbers[1], numbers[2], numbers[3]));
+    CellPair cells;
+    if (ParseConnectorCells(rest, cells))
+        JoinCells(graph, cells, graph.NodeAt(cells[0], cells[1]), graph.NodeAt(cells[2], cells[3]), onMessage);
 }
 
 void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
@@ -235,6 +305,7 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
     LineReader reader(stream);
     std::string name;
     std::string_view line;
+    ConnectorBatch connectors;
     while (ReadLine(reader, line)) {
         if (line.empty())
             continue;
@@ -243,17 +314,27 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
             ++sep;
         const std::string_view keyword = line.substr(0, sep);
         const std::string_view rest = sep < line.size() ? line.substr(sep + 1) : std::string_view();
+        if (IsKeyword(keyword, "CONNECTOR")) {
+            CellPair cells;
+            if (ParseConnectorCells(rest, cells)) {
+                connectors.Add(cells);
+                if (connectors.Full())
+                    connectors.Join(graph, onMessage);
+            }
+            continue;
+        }
+        // Every other line comes after the connector lines before it.
+        connectors.Join(graph, onMessage);
         if (IsKeyword(keyword, "NODE"))
             AddVertex(graph, rest, name);
         else if (IsKeyword(keyword, "START"))
             graph.StartNode = AddVertex(graph, rest, name);
         else if (IsKeyword(keyword, "FINISH"))
             graph.EndNode = AddVertex(graph, rest, name);
-        else if (IsKeyword(keyword, "CONNECTOR"))
-            ParseConnectorLine(graph, rest, onMessage);
         else if (onMessage)
             onMessage(LoadMessageText(StrBadKeyword, keyword));
     }
+    connectors.Join(graph, onMessage);
 }
 
 void WriteGraph(const ZGraph& graph, TStream& stream)

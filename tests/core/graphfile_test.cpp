@@ -403,3 +403,48 @@ TEST(ReadGraph, SurvivesHostileFiles)
     for (const std::string& data : hostile)
         ExpectStableRoundTrip(data);
 }
+
+// Connector lines are joined in batches; the graph and the messages must be
+// those of reading the lines one by one, also across batch boundaries, with
+// vertex and bad lines in between and repeated, reversed and broken edges.
+TEST(ReadGraph, ManyConnectorLinesGiveWhatLineByLineReadingGives)
+{
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> cell(0, 7);
+    std::string file;
+    for (int i = 0; i < 600; ++i) {
+        const int what = static_cast<int>(rng() % 20);
+        if (what == 0)
+            file += "NODE " + std::to_string(cell(rng)) + " " + std::to_string(cell(rng)) + " v\n";
+        else if (what == 1)
+            file += "EDGE " + std::to_string(i) + "\n";
+        else if (what == 2)
+            file += "connector\t1 2\n";  // too few numbers: ignored
+        else
+            file += "CONNECTOR " + std::to_string(cell(rng)) + " " + std::to_string(cell(rng)) + " " +
+                    std::to_string(cell(rng)) + " " + std::to_string(cell(rng)) + "\n";
+    }
+
+    ZGraph batched;
+    const std::vector<std::string> messages = Read(batched, file);
+
+    ZGraph lineByLine;
+    std::vector<std::string> expected;
+    const MessageHandler collect = [&](const std::string& text) { expected.push_back(text); };
+    std::istringstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t sep = line.find_first_of(" \t");
+        const std::string keyword = line.substr(0, sep);
+        const std::string rest = line.substr(sep + 1);
+        if (keyword == "NODE")
+            ParseNodeLine(lineByLine, rest);
+        else if (keyword == "CONNECTOR" || keyword == "connector")
+            ParseConnectorLine(lineByLine, rest, collect);
+        else
+            expected.push_back(BadKeyword + keyword);
+    }
+    EXPECT_EQ(Describe(batched), Describe(lineByLine));
+    EXPECT_EQ(messages, expected);
+    EXPECT_GT(batched.Connectors.size(), 20u);
+    EXPECT_GT(messages.size(), 100u);
+}
