@@ -161,6 +161,8 @@ private:
     // The unsaved-changes question of New, Open and closing; true to go on.
     bool QuerySaveChanges();
     void CloseNameEditor(bool keepName);
+    // Marks the vertex on the cursor cell with one role (START or the end).
+    void MarkCursorVertex(ZNode*& mark, ZNode*& otherMark);
     void RunPopupCommand(QAction* chosen);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -220,28 +220,27 @@ void TMainForm::PopupDisconnectNodesClick()
     Invalidate();
 }
 
-void TMainForm::PpMarkStartNodeClick()
+void TMainForm::MarkCursorVertex(ZNode*& mark, ZNode*& otherMark)
 {
-    Graph.StartNode = Graph.NodeAt(CursorCol, CursorRow);
-    if (Graph.StartNode == Graph.EndNode)
-        Graph.EndNode = nullptr;
+    // One vertex carries one role: the vertex marked loses the other mark.
+    mark = Graph.NodeAt(CursorCol, CursorRow);
+    if (mark == otherMark)
+        otherMark = nullptr;
     Modified = true;
-    if (Graph.StartNode) {
+    if (mark) {
         LabelsChanged();
         Invalidate();
     }
 }
 
+void TMainForm::PpMarkStartNodeClick()
+{
+    MarkCursorVertex(Graph.StartNode, Graph.EndNode);
+}
+
 void TMainForm::PpMarkEndNodeClick()
 {
-    Graph.EndNode = Graph.NodeAt(CursorCol, CursorRow);
-    if (Graph.EndNode == Graph.StartNode)
-        Graph.StartNode = nullptr;
-    Modified = true;
-    if (Graph.EndNode) {
-        LabelsChanged();
-        Invalidate();
-    }
+    MarkCursorVertex(Graph.EndNode, Graph.StartNode);
 }
 
 void TMainForm::PpSetNameClick()

@@ -33,38 +33,31 @@ public:
 
     QString OpenFileName(QWidget* parent, FileDialogSettings& settings) override
     {
-        QFileDialog dialog(parent, settings.Title);
-        Prepare(dialog, settings);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        return Run(dialog, settings);
+        return Run(parent, settings, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     }
 
     QString SaveFileName(QWidget* parent, FileDialogSettings& settings) override
     {
-        QFileDialog dialog(parent, settings.Title);
-        Prepare(dialog, settings);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        return Run(dialog, settings);
+        // A save dialog asks before it replaces an existing file.
+        return Run(parent, settings, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     }
 
     QAction* PopupMenu(QMenu* menu, const QPoint& globalPos) override { return menu->exec(globalPos); }
 
 private:
-    static void Prepare(QFileDialog& dialog, const FileDialogSettings& settings)
+    static QString Run(QWidget* parent, FileDialogSettings& settings, QFileDialog::AcceptMode acceptMode,
+                       QFileDialog::FileMode fileMode)
     {
+        QFileDialog dialog(parent, settings.Title);
         // Qt's own dialog on every desktop, so that it behaves the same
         // everywhere and tests can drive it.
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(acceptMode);
+        dialog.setFileMode(fileMode);
         dialog.setNameFilter(settings.Filter);
         dialog.setDefaultSuffix(settings.DefaultSuffix);
         if (!settings.LastName.isEmpty())
             dialog.selectFile(settings.LastName);
-    }
-
-    static QString Run(QFileDialog& dialog, FileDialogSettings& settings)
-    {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         settings.LastName = dialog.selectedFiles().constFirst();
