@@ -91,8 +91,9 @@ TEST_F(DocumentTest, TheQuestionsAnswersDecideWhatHappens)
         EXPECT_EQ(script.OpenDialogs, c.OpenDialogs) << c.Name;
         EXPECT_EQ(window.Graph.Nodes.empty(), c.Cleared) << c.Name;
         EXPECT_EQ(window.Modified, !c.Cleared) << c.Name;
-        if (!c.SaveAs.isEmpty())
+        if (!c.SaveAs.isEmpty()) {
             EXPECT_EQ(ReadFile(c.SaveAs), "NODE 3 3 \n") << c.Name;
+        }
     }
 }
 
@@ -224,8 +225,9 @@ TEST_F(DocumentTest, ClosingWithChangesAsksFirst)
             script.SaveNames = {dir.filePath(c.SaveAs)};
         EXPECT_EQ(window.close(), c.Closes) << c.Case;
         EXPECT_EQ(script.Questions.size(), c.Changed ? 1u : 0u) << c.Case;
-        if (!c.SaveAs.isEmpty())
+        if (!c.SaveAs.isEmpty()) {
             EXPECT_EQ(ReadFile(dir.filePath(c.SaveAs)), "NODE 0 0 \n");
+        }
     }
 }
 

@@ -37,8 +37,7 @@ TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
               QStringList({"Tambah verteks", "Hapus verteks", "Hubungi verteks", "Putuskan rusuk", "-",
                            "Beri Nama...", "Tandai sebagai Verteks Awal", "Tandai sebagai Verteks Akhir"}));
     for (QAction* a : form.Popup->actions())
-        if (!a->isSeparator())
-            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(a->isSeparator() || !a->isEnabled()) << a->text().toStdString();
 
     EXPECT_EQ(form.OpenDialog1.Filter, "Arsip verteks (*.grf)");
     EXPECT_EQ(form.SaveDialog1.DefaultSuffix, "grf");
