@@ -39,11 +39,6 @@ count_colour() {
   convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
 }
 
-# How many pixels differ between two images of the same size.
-count_changed() {
-  compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
-}
-
 # Chooses Keluar from the Arsip menu and expects the program to end with 0.
 quit_lintara() {
   window_geometry
