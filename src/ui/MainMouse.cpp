@@ -190,8 +190,8 @@ void TMainForm::PopupAddNodeClick()
 
 void TMainForm::CmDelete()
 {
-    if (Graph.NodeAt(CursorCol, CursorRow)) {
-        if (NameEditTarget == Graph.NodeAt(CursorCol, CursorRow))
+    if (ZNode* v = Graph.NodeAt(CursorCol, CursorRow)) {
+        if (v == NameEditTarget)
             NameEditTarget = nullptr;
         Graph.DeleteNode(CursorCol, CursorRow);
     }
@@ -227,10 +227,8 @@ void TMainForm::MarkCursorVertex(ZNode*& mark, ZNode*& otherMark)
     if (mark == otherMark)
         otherMark = nullptr;
     Modified = true;
-    if (mark) {
-        LabelsChanged();
-        Invalidate();
-    }
+    if (mark)
+        Invalidate();  // the painter notices the moved roles itself
 }
 
 void TMainForm::PpMarkStartNodeClick()
@@ -261,11 +259,12 @@ void TMainForm::PpSetNameClick()
 
 void TMainForm::CloseNameEditor(bool keepName)
 {
-    if (keepName && NameEditTarget && NameEdit->isModified())
+    if (keepName && NameEditTarget && NameEdit->isModified()) {
         NameEditTarget->SetName(NameEdit->text().toUtf8().constData());
+        LabelsChanged();
+    }
     NameEditTarget = nullptr;
     NameEdit->hide();
-    LabelsChanged();
     Invalidate();
 }
 
