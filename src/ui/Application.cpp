@@ -19,16 +19,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
-void TApplication::ShowException(const std::exception& error)
-{
-    ShowException(QString::fromLocal8Bit(error.what()));
-}
-
-void TApplication::ShowException(const QString& message)
-{
-    ShowApplicationError(message);
-}
-
 QString ErrorBoxText(const QString& message)
 {
     QString text = message;

@@ -1,6 +1,6 @@
-// The application object: its title "Lintara", its help file, and the
-// standard handling of errors: an exception that leaves an event handler is
-// shown in an error box titled "Lintara" and the program goes on.
+// The application object: its title "Lintara" and the standard handling of
+// errors: an exception that leaves an event handler is shown in an error box
+// titled "Lintara" and the program goes on.
 #pragma once
 
 #include <QApplication>
@@ -14,12 +14,8 @@ public:
     TApplication(int& argc, char** argv);
 
     QString Title() const { return QStringLiteral("Lintara"); }
-    QString HelpFile() const { return QStringLiteral("lintara.hlp"); }
 
     bool notify(QObject* receiver, QEvent* event) override;
-    // Shows the error in the application's error box.
-    void ShowException(const std::exception& error);
-    void ShowException(const QString& message);
 };
 
 // The text of an error as the error box shows it: a full stop is added when
