@@ -4,14 +4,13 @@
 
 #include "Application.h"
 #include "Utilfuncs.h"
+#include "atomicfile.h"
 #include "check.h"
 #include "graphfile.h"
-#include "iodevicestream.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 void TMainForm::ShowReadMessage(const std::string& text)
 {
@@ -44,17 +43,7 @@ void TMainForm::LoadFromFile(const QString& name)
 
 void TMainForm::SaveToFile(const QString& name)
 {
-    // The old file is replaced only once the whole graph has been written
-    // and flushed to a temporary file beside it.
-    // Unbuffered, so that every failing write reaches us: a buffered
-    // QSaveFile can take a short write at its final flush for success.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError("Cannot create file", name.toStdString());
-    IODeviceStream stream(file, name);
-    WriteGraph(Graph, stream);
-    if (!file.commit())
-        throw FileError("Cannot write file", name.toStdString());
+    WriteFileAtomically(QFile::encodeName(name).toStdString(), [this](TStream& out) { WriteGraph(Graph, out); });
     Modified = false;
 }
 
