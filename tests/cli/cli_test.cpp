@@ -1,5 +1,7 @@
 #include "cli_runner.h"
 
+#include <sys/mount.h>
+
 using namespace std::string_literals;
 
 namespace {
@@ -104,6 +106,35 @@ TEST_F(Cli, FileErrorsExitWithOne)
     const CliOutcome full = RunCli({"search", "--json", Example}, "/dev/full");
     EXPECT_EQ(full.Status, 1);
     EXPECT_EQ(full.Err, "Cannot write standard output.\n");
+}
+
+// save and render -o on a full disk: they fail and the old files stay.
+TEST_F(Cli, AFullDiskLeavesTheOldFilesAsTheyWere)
+{
+    const std::string disk = Dir + "/disk";
+    std::filesystem::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const std::string oldGraph = Slurp(LINTARA_SOURCE_DIR "/examples/kota.grf");
+    const std::string oldPicture = "\x89PNG not really";
+    std::ofstream(disk + "/out.grf", std::ios::binary) << oldGraph;
+    std::ofstream(disk + "/old.png", std::ios::binary) << oldPicture;
+    {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(1024, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", Example, disk + "/out.grf"},
+          std::vector<std::string>{"render", Example, "-o", disk + "/old.png"}}) {
+        const CliOutcome run = RunCli(args);
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_NE(run.Err.find("Cannot write file " + args.back() + ".\n"), std::string::npos) << run.Err;
+    }
+    EXPECT_EQ(Slurp(disk + "/out.grf"), oldGraph);
+    EXPECT_EQ(Slurp(disk + "/old.png"), oldPicture);
+    ::umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST_F(Cli, WrongUsageExitsWithTwo)

@@ -44,12 +44,12 @@ TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
     EXPECT_EQ(form.CellWidth, 18);
     EXPECT_EQ(form.CellHeight, 18);
     EXPECT_EQ(form.MouseMode, Idle);
-    EXPECT_FALSE(form.Modified);
-    EXPECT_TRUE(form.FileName.isEmpty());
+    EXPECT_FALSE(Doc().Modified());
+    EXPECT_TRUE(Doc().FileName().isEmpty());
     EXPECT_TRUE(form.StatusBarText().isEmpty());
     EXPECT_FALSE(form.NameEdit->isVisible());
     EXPECT_EQ(form.NameEdit->size(), QSize(121, 19));
-    EXPECT_TRUE(form.Graph.Nodes.empty());
+    EXPECT_TRUE(Graph().Nodes.empty());
 }
 
 TEST_F(MainFormTest, StartUpLoadShowsBadLinesInOrderAndKeepsTheGoodOnes)
@@ -57,10 +57,10 @@ TEST_F(MainFormTest, StartUpLoadShowsBadLinesInOrderAndKeepsTheGoodOnes)
     const QString path = WriteFile("bad.grf", "NODE 1 1 A\nEDGE 1 2 3 4\nCONNECTOR 1 1 9 9\nFINISH 2 2 B\n");
     TMainForm window;
     window.FormCreate({path});
-    EXPECT_EQ(window.FileName, path);
+    EXPECT_EQ(window.Document().FileName(), path);
     EXPECT_EQ(window.StatusBarText(), path);
-    EXPECT_FALSE(window.Modified);
-    EXPECT_EQ(window.Graph.Nodes.size(), 2u);
+    EXPECT_FALSE(window.Document().Modified());
+    EXPECT_EQ(window.Document().Graph().Nodes.size(), 2u);
     ASSERT_EQ(dialogs.Errors.size(), 2u);
     EXPECT_EQ(dialogs.Errors[0].Text, "Kesalahan kata kunci pada arsip: EDGE");
     EXPECT_EQ(dialogs.Errors[1].Text,
@@ -116,8 +116,8 @@ TEST_F(MainFormTest, AStartUpFileThatCannotBeOpenedIsReportedAndKeepsItsName)
     ASSERT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_EQ(dialogs.Errors[0].Text, "Cannot open file " + missing + ".");
     EXPECT_EQ(dialogs.Errors[0].Title, "Lintara");
-    EXPECT_EQ(window.FileName, missing);
+    EXPECT_EQ(window.Document().FileName(), missing);
     EXPECT_EQ(window.StatusBarText(), missing);
-    EXPECT_TRUE(window.Graph.Nodes.empty());
-    EXPECT_FALSE(window.Modified);
+    EXPECT_TRUE(window.Document().Graph().Nodes.empty());
+    EXPECT_FALSE(window.Document().Modified());
 }
