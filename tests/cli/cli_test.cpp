@@ -40,6 +40,31 @@ TEST_F(Cli, SearchReportsBadLinesOnStderr)
                               "No path from START to FINISH.\n");
 }
 
+// Names and keywords cannot send escape sequences to the terminal.
+TEST_F(Cli, SearchTextOutputWritesControlCharactersOut)
+{
+    const struct {
+        std::string Name;
+        std::string Shown;
+    } cases[] = {
+        {"\x1b]0;title\x07", "\\x1B]0;title\\x07"},
+        {"a\x1b[2Jb\tc\x7f", "a\\x1B[2Jb\\x09c\\x7F"},
+        {"\xc2\x85\xc2\x9b\xc2\xa0", "\\u{0085}\\u{009B}\xc2\xa0"},       // C1 controls; NBSP stays
+        {"\xe2\x80\xae" "evil\xe2\x81\xa6\xe2\x81\xa9", "\\u{202E}evil\\u{2066}\\u{2069}"},
+        {"\x9b" "2J \xe9t\xc3\xa9 \xe2\x80\xaf", "\\x9B2J \xe9t\xc3\xa9 \xe2\x80\xaf"},  // a lone CSI byte
+    };
+    for (const auto& c : cases) {
+        const std::string file = Put("evil.grf", "START 1 1 " + c.Name + "\nFINISH 2 1\nCONNECTOR 1 1 2 1\n");
+        const CliOutcome run = RunCli({"search", file});
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_NE(run.Out.find("START:  (1, 1) " + c.Shown + "\n"), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find("\n  (1, 1) " + c.Shown + "\n"), std::string::npos) << run.Out;
+    }
+    const std::string keyword = Put("keyword.grf", "\x1b[31mRED\xe2\x80\xae 1 1\n");
+    EXPECT_EQ(RunCli({"search", keyword}).Err, "Kesalahan kata kunci pada arsip: \\x1B[31mRED\\u{202E}\n");
+    EXPECT_NE(RunCli({"search", "--json", keyword}).Out.find(R"(arsip: \u001b[31mRED‮"])"), std::string::npos);
+}
+
 TEST_F(Cli, SearchWithJsonPrintsOneObject)
 {
     const CliOutcome run = RunCli({"search", "--json", Example});
