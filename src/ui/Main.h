@@ -168,7 +168,8 @@ private:
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);
-    void ShowReadMessage(const std::string& text);
+    // Shows a bad line's message; true when the user chose to skip the rest.
+    bool ShowReadMessage(const std::string& text, bool offerSkip);
     // The unsaved-changes question of New, Open and closing; true to go on.
     bool QuerySaveChanges();
     void CloseNameEditor(bool keepName);

@@ -8,9 +8,13 @@
 
 #include <QCloseEvent>
 
-void TMainForm::ShowReadMessage(const std::string& text)
+bool TMainForm::ShowReadMessage(const std::string& text, bool offerSkip)
 {
-    Dialogs().ErrorBox(this, QString::fromUtf8(text.data(), static_cast<int>(text.size())), Caption());
+    const QString shown = BoxText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    if (offerSkip)
+        return Dialogs().ErrorBoxOfferingSkip(this, shown, Caption());
+    Dialogs().ErrorBox(this, shown, Caption());
+    return false;
 }
 
 bool TMainForm::QuerySaveChanges()
@@ -32,7 +36,14 @@ bool TMainForm::QuerySaveChanges()
 
 void TMainForm::LoadFromFile(const QString& name)
 {
-    Doc->Load(name, [this](const std::string& text) { ShowReadMessage(text); });
+    // One box per bad line; from the second box of a read on, the user may
+    // skip the remaining messages, and the reading goes on to the end.
+    int boxes = 0;
+    bool skipping = false;
+    Doc->Load(name, [&](const std::string& text) {
+        if (!skipping)
+            skipping = ShowReadMessage(text, ++boxes > 1);
+    });
 }
 
 void TMainForm::SaveToFile(const QString& name)

@@ -1,5 +1,7 @@
 #include "cli_runner.h"
 
+#include <sys/mount.h>
+
 using namespace std::string_literals;
 
 namespace {
@@ -36,6 +38,31 @@ TEST_F(Cli, SearchReportsBadLinesOnStderr)
                               "START:  (0, 0)\n"
                               "FINISH: (5, 5)\n"
                               "No path from START to FINISH.\n");
+}
+
+// Names and keywords cannot send escape sequences to the terminal.
+TEST_F(Cli, SearchTextOutputWritesControlCharactersOut)
+{
+    const struct {
+        std::string Name;
+        std::string Shown;
+    } cases[] = {
+        {"\x1b]0;title\x07", "\\x1B]0;title\\x07"},
+        {"a\x1b[2Jb\tc\x7f", "a\\x1B[2Jb\\x09c\\x7F"},
+        {"\xc2\x85\xc2\x9b\xc2\xa0", "\\u{0085}\\u{009B}\xc2\xa0"},       // C1 controls; NBSP stays
+        {"\xe2\x80\xae" "evil\xe2\x81\xa6\xe2\x81\xa9", "\\u{202E}evil\\u{2066}\\u{2069}"},
+        {"\x9b" "2J \xe9t\xc3\xa9 \xe2\x80\xaf", "\\x9B2J \xe9t\xc3\xa9 \xe2\x80\xaf"},  // a lone CSI byte
+    };
+    for (const auto& c : cases) {
+        const std::string file = Put("evil.grf", "START 1 1 " + c.Name + "\nFINISH 2 1\nCONNECTOR 1 1 2 1\n");
+        const CliOutcome run = RunCli({"search", file});
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_NE(run.Out.find("START:  (1, 1) " + c.Shown + "\n"), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find("\n  (1, 1) " + c.Shown + "\n"), std::string::npos) << run.Out;
+    }
+    const std::string keyword = Put("keyword.grf", "\x1b[31mRED\xe2\x80\xae 1 1\n");
+    EXPECT_EQ(RunCli({"search", keyword}).Err, "Kesalahan kata kunci pada arsip: \\x1B[31mRED\\u{202E}\n");
+    EXPECT_NE(RunCli({"search", "--json", keyword}).Out.find(R"(arsip: \u001b[31mRED‮"])"), std::string::npos);
 }
 
 TEST_F(Cli, SearchWithJsonPrintsOneObject)
@@ -106,11 +133,41 @@ TEST_F(Cli, FileErrorsExitWithOne)
     EXPECT_EQ(full.Err, "Cannot write standard output.\n");
 }
 
+// save and render -o on a full disk: they fail and the old files stay.
+TEST_F(Cli, AFullDiskLeavesTheOldFilesAsTheyWere)
+{
+    const std::string disk = Dir + "/disk";
+    std::filesystem::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const std::string oldGraph = Slurp(LINTARA_SOURCE_DIR "/examples/kota.grf");
+    const std::string oldPicture = "\x89PNG not really";
+    std::ofstream(disk + "/out.grf", std::ios::binary) << oldGraph;
+    std::ofstream(disk + "/old.png", std::ios::binary) << oldPicture;
+    {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(1024, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", Example, disk + "/out.grf"},
+          std::vector<std::string>{"render", Example, "-o", disk + "/old.png"}}) {
+        const CliOutcome run = RunCli(args);
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_NE(run.Err.find("Cannot write file " + args.back() + ".\n"), std::string::npos) << run.Err;
+    }
+    EXPECT_EQ(Slurp(disk + "/out.grf"), oldGraph);
+    EXPECT_EQ(Slurp(disk + "/old.png"), oldPicture);
+    ::umount2(disk.c_str(), MNT_DETACH);
+}
+
 TEST_F(Cli, WrongUsageExitsWithTwo)
 {
     const std::vector<std::vector<std::string>> wrong = {
         {}, {"find", Example}, {"search"}, {"search", Example, Example}, {"search", "--jsn", Example},
-        {"save", Example}, {"save", Example, "a", "b"}, {"save", "--json", Example}};
+        {"save", Example}, {"save", Example, "a", "b"}, {"save", "--json", Example}, {"search", Example, "--levels"},
+        {"search", "--all-paths", Example}};
     for (const std::vector<std::string>& args : wrong) {
         const CliOutcome run = RunCli(args);
         EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
@@ -125,4 +182,40 @@ TEST_F(Cli, WrongUsageExitsWithTwo)
     EXPECT_EQ(help.Out.rfind("Usage: lintara-cli COMMAND", 0), 0u);
     EXPECT_NE(help.Out.find("  search FILE [--json]"), std::string::npos);
     EXPECT_NE(help.Out.find("  save IN OUT"), std::string::npos);
+}
+
+// A diamond START-a-FINISH, START-b-FINISH with a tail FINISH-c: two
+// shortest paths. Edges stand in the JSON newest first.
+TEST_F(Cli, SearchWithLevelsAndAllPathsAddsThemToTheJson)
+{
+    const std::string file = Put("diamond.grf", "START 0 0\nNODE 2 0 a\nNODE 0 2 b\nFINISH 2 2\nNODE 4 2 c\n"
+                                                "CONNECTOR 0 0 0 2\nCONNECTOR 0 0 2 0\nCONNECTOR 2 0 2 2\n"
+                                                "CONNECTOR 0 2 2 2\nCONNECTOR 2 2 4 2\n");
+    const std::string plain = RunCli({"search", "--json", file}).Out;
+    ASSERT_EQ(plain.substr(plain.size() - 3), "]}\n");
+    const std::string head = plain.substr(0, plain.size() - 2);
+    const struct {
+        std::vector<std::string> options;
+        std::string extra;
+    } cases[] = {
+        {{"--levels"}, R"(,"levels":[[0],[2,1],[3]])"},
+        {{"--all-paths"}, R"(,"all_path_edges":[1,2,3,4])"},
+        {{"--all-paths", "--levels"}, R"(,"levels":[[0],[2,1],[3]],"all_path_edges":[1,2,3,4])"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"search", file, "--json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliOutcome run = RunCli(args);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out, head + c.extra + "}\n") << testing::PrintToString(c.options);
+    }
+    EXPECT_NE(plain.find(R"("edges":[[3,4],[2,3],[1,3],[0,1],[0,2]])"), std::string::npos) << plain;
+    EXPECT_NE(plain.find(R"("path":[3,1,0])"), std::string::npos) << plain;
+
+    // Without a FINISH there are no levels.
+    const std::string lone = Put("lone.grf", "START 0 0\nNODE 1 0\nCONNECTOR 0 0 1 0\n");
+    EXPECT_EQ(RunCli({"search", lone, "--json", "--levels", "--all-paths"}).Out,
+              R"({"messages":[],"nodes":[{"x":0,"y":0,"name":null,"tag":0},{"x":1,"y":0,"name":null,"tag":0}],)"
+              R"("start":0,"end":null,"edges":[[0,1]],"path":[],"levels":[],"all_path_edges":[]})"
+              "\n");
 }

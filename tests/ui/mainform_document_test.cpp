@@ -258,3 +258,28 @@ TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
     EXPECT_EQ(form.SaveDialog1.LastName, path + ".grf");
     EXPECT_TRUE(Graph().Nodes.empty());
 }
+
+TEST_F(DocumentTest, TheRealErrorBoxOffersToSkipFromTheSecondBoxOn)
+{
+    SetDialogs(nullptr);
+    QList<bool> offered;  // per box: it had "Lewati sisanya"
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        QAbstractButton* skip = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Lewati sisanya")
+                skip = button;
+        offered << (skip != nullptr);
+        (skip ? skip : box->button(QMessageBox::Ok))->click();
+    });
+    answerer.start(10);
+    form.LoadFromFile(WriteFile("bad.grf", "EDGE\nEDGE\nEDGE\nNODE 1 1\n"));
+    answerer.stop();
+    SetDialogs(&dialogs);
+    EXPECT_EQ(offered, QList<bool>({false, true}));
+    EXPECT_EQ(Graph().Nodes.size(), 1u);
+}

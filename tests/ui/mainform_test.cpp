@@ -73,6 +73,54 @@ TEST_F(MainFormTest, StartUpLoadShowsBadLinesInOrderAndKeepsTheGoodOnes)
     EXPECT_EQ(dialogs.Errors[1].Title, "Penyunting Verteks");
 }
 
+TEST_F(MainFormTest, FromTheSecondBoxOfAReadOnTheRestCanBeSkippedAndTheReadingGoesOn)
+{
+    std::string lines = "NODE 1 1 A\n";
+    for (int i = 0; i < 1000; ++i)
+        lines += "CONNECTOR 5 5 6 6\n";
+    lines += "EDGE\nFINISH 2 2 B\n";
+    const QString path = WriteFile("many.grf", QByteArray::fromStdString(lines));
+    dialogs.SkipAtError = 2;
+    TMainForm window;
+    window.FormCreate({path});
+    ASSERT_EQ(dialogs.Errors.size(), 3u);
+    EXPECT_FALSE(dialogs.Errors[0].OfferedSkip);
+    EXPECT_TRUE(dialogs.Errors[1].OfferedSkip);
+    EXPECT_TRUE(dialogs.Errors[2].OfferedSkip);
+    EXPECT_EQ(window.Document().Graph().Nodes.size(), 2u);
+    EXPECT_NE(window.Document().Graph().EndNode, nullptr);
+
+    // The next read starts again with one box without the button.
+    window.LoadFromFile(path);
+    ASSERT_EQ(dialogs.Errors.size(), 1004u);
+    EXPECT_FALSE(dialogs.Errors[3].OfferedSkip);
+    EXPECT_TRUE(dialogs.Errors[4].OfferedSkip);
+}
+
+TEST_F(MainFormTest, ABoxShowsAtMost200CharactersOfAMessage)
+{
+    const std::string prefix = "Kesalahan kata kunci pada arsip: ";  // 33 characters
+    const std::string smile = "\xf0\x9f\x98\x80";                  // one character, two UTF-16 units
+    std::string smiles;
+    for (int i = 0; i < 300; ++i)
+        smiles += smile;
+    const struct {
+        std::string Keyword;
+        QString Shown;
+    } cases[] = {
+        {std::string(167, 'K'), QString::fromStdString(prefix + std::string(167, 'K'))},
+        {std::string(168, 'K'), QString::fromStdString(prefix + std::string(167, 'K') + "...")},
+        {std::string(1 << 20, 'K'), QString::fromStdString(prefix + std::string(167, 'K') + "...")},
+        {smiles, QString::fromStdString(prefix + smiles.substr(0, 167 * 4) + "...")},
+    };
+    for (const auto& c : cases) {
+        dialogs.Errors.clear();
+        form.LoadFromFile(WriteFile("long.grf", QByteArray::fromStdString(c.Keyword + " 1 1\n")));
+        ASSERT_EQ(dialogs.Errors.size(), 1u);
+        EXPECT_EQ(dialogs.Errors[0].Text, c.Shown) << c.Keyword.size();
+    }
+}
+
 TEST_F(MainFormTest, ScrollCodesMoveTheOriginAsTheTableSays)
 {
     const struct {

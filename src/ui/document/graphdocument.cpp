@@ -1,14 +1,13 @@
 #include "graphdocument.h"
 
+#include "atomicfile.h"
 #include "cellgrid.h"
 #include "editcommands.h"
 #include "check.h"
-#include "iodevicestream.h"
 #include "search.h"
 #include "stream.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -195,16 +194,6 @@ void GraphDocument::Load(const QString& name, const MessageHandler& onMessage)
 
 void GraphDocument::SaveToFile(const QString& name)
 {
-    // The old file is replaced only once the whole graph has been written
-    // and flushed to a temporary file beside it.
-    // Unbuffered, so that every failing write reaches us: a buffered
-    // QSaveFile can take a short write at its final flush for success.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError("Cannot create file", name.toStdString());
-    IODeviceStream stream(file, name);
-    WriteGraph(Model, stream);
-    if (!file.commit())
-        throw FileError("Cannot write file", name.toStdString());
+    WriteFileAtomically(QFile::encodeName(name).toStdString(), [this](TStream& out) { WriteGraph(Model, out); });
     Steps.setClean();
 }
