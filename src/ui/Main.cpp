@@ -134,7 +134,12 @@ void TMainForm::CreateClientArea()
         bar->setPageStep(20);  // LargeChange
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setCursor(Qt::ArrowCursor);
+        // Its own menu ("Scroll here", "Left edge"...) would move the thumb
+        // without the view; the wheel is the window's (WheelScroll).
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        bar->installEventFilter(this);
     }
+    Canvas->installEventFilter(this);
     auto connectBar = [this](QScrollBar* bar, void (TMainForm::*handler)(TScrollCode, int)) {
         connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, handler](int action) {
             static const struct {
