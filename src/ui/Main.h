@@ -85,6 +85,9 @@ public:
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QAction* Search1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
@@ -164,6 +167,7 @@ private:
     void DocumentChanged(GraphDocument::Changes what);
     void DropReferences();
     void CreateMenus();
+    void CreateEditMenu();
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);

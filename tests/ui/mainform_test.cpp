@@ -26,7 +26,12 @@ QStringList Captions(const QList<QAction*>& actions)
 TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
 {
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
-    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Cari!", "Bantuan"}));
+    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Sunting", "Cari!", "Bantuan"}));
+    EXPECT_EQ(Captions(form.Edit1->actions()), QStringList({"Urungkan", "Ulangi"}));
+    EXPECT_FALSE(form.Undo1->isEnabled());
+    EXPECT_FALSE(form.Redo1->isEnabled());
+    EXPECT_EQ(form.Undo1->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
+    EXPECT_EQ(form.Redo1->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(Captions(form.File1->actions()),
               QStringList({"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "-", "Keluar"}));
     EXPECT_EQ(Captions(form.Help1->actions()), QStringList({"Isi", "Tentang kami..."}));
@@ -230,4 +235,11 @@ TEST_F(MainFormTest, AStartUpFileThatCannotBeOpenedIsReportedAndKeepsItsName)
     EXPECT_EQ(window.StatusBarText(), missing);
     EXPECT_TRUE(window.Document().Graph().Nodes.empty());
     EXPECT_FALSE(window.Document().Modified());
+}
+
+TEST_F(MainFormTest, UndoItemTakesTheLastStepBack)
+{
+    Doc().AddNode(2, 2);
+    form.Undo1->trigger();
+    EXPECT_TRUE(Graph().Nodes.empty());
 }
