@@ -241,9 +241,9 @@ TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Arsip belum disimpan.\r\nSimpan sekarang?");
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
-        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "Ya");
-        EXPECT_EQ(box->button(QMessageBox::No)->text(), "Tidak");
-        EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "Batal");
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Ya");
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), "&Tidak");
+        EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "&Batal");
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
