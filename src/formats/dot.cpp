@@ -12,6 +12,10 @@
 #include <cstring>
 #include <memory>
 
+// Drops what cgraph's scanner still holds of the file read before (its last
+// line end would count as a line of the next file).
+extern "C" void aglexbad(void);
+
 namespace {
 
 // cgraph reports errors through one global function; reading is not
@@ -87,6 +91,7 @@ ImportedGraph ReadDot(const std::string& fileName)
     agseterrf(KeepError);
     agseterr(AGERR);
     agreseterrors();
+    aglexbad();
     std::string name = fileName;
     agsetfile(name.data());
     agreadline(1);

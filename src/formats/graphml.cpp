@@ -53,12 +53,18 @@ public:
 
 private:
     // Moves to the next start element at any depth; false at the end of the document.
-    bool NextStart()
+    bool NextStart() { return NextElement(false); }
+    // Moves to the next child element of the current one; false at its end.
+    bool NextChild() { return NextElement(true); }
+
+    bool NextElement(bool childOnly)
     {
         while (!Xml.atEnd()) {
             const QXmlStreamReader::TokenType token = Xml.readNext();
             if (token == QXmlStreamReader::StartElement)
                 return true;
+            if (token == QXmlStreamReader::EndElement && childOnly)
+                return false;
             if (token == QXmlStreamReader::DTD)
                 Fail("a document type declaration is not accepted");
             if (token == QXmlStreamReader::EntityReference)
@@ -130,22 +136,6 @@ private:
             else
                 Skip();
         }
-    }
-
-    // Moves to the next child element of the current one; false at its end.
-    bool NextChild()
-    {
-        while (!Xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = Xml.readNext();
-            if (token == QXmlStreamReader::StartElement)
-                return true;
-            if (token == QXmlStreamReader::EndElement)
-                return false;
-            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-                Fail("an entity is not expanded");
-        }
-        CheckXml();
-        return false;
     }
 
     void ReadGraph()
@@ -258,6 +248,23 @@ void WriteKey(QXmlStreamWriter& xml, const char* name, const char* type)
     xml.writeEndElement();
 }
 
+// A name as XML text: UTF-8 decoded, and the characters that XML 1.0 does
+// not allow (control characters, bytes that are not UTF-8) replaced by U+FFFD.
+QString XmlText(const char* name)
+{
+    QString text = QString::fromUtf8(name ? name : "");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        const bool pairStart = QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pairStart)
+            ++i;
+        else if (control || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 void WriteData(QXmlStreamWriter& xml, const QString& key, const QString& value)
 {
     xml.writeStartElement(QStringLiteral("data"));
@@ -312,7 +319,7 @@ void WriteGraphML(const ZGraph& graph, TStream& out)
         WriteData(xml, x, QString::number(v->X));
         WriteData(xml, y, QString::number(v->Y));
         // The id names a vertex that has no label: an unnamed one gets an empty label.
-        WriteData(xml, label, v->GetName() ? QString::fromUtf8(v->GetName()) : QString());
+        WriteData(xml, label, XmlText(v->GetName()));
         if (v == graph.StartNode)
             WriteData(xml, role, QStringLiteral("start"));
         else if (v == graph.EndNode)

@@ -63,9 +63,13 @@ std::uint64_t CellKey(std::int64_t col, std::int64_t row)
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) | static_cast<std::uint32_t>(row);
 }
 
-struct GvcDeleter {
-    void operator()(GVC_t* gvc) const { gvFreeContext(gvc); }
-};
+// One Graphviz context for the life of the program: Graphviz 2.42 frees its
+// font cache with a context but keeps using it in the next one.
+GVC_t* Graphviz()
+{
+    static GVC_t* const context = gvContext();
+    return context;
+}
 struct GraphDeleter {
     void operator()(Agraph_t* g) const { agclose(g); }
 };
@@ -94,14 +98,15 @@ std::vector<LayoutPoint> GraphvizLayout(std::uint32_t vertexCount, const std::ve
                                         const std::string& engine)
 {
     agseterr(AGMAX);  // warnings about the layout's quality are of no use here
-    std::unique_ptr<GVC_t, GvcDeleter> gvc(gvContext());
+    GVC_t* gvc = Graphviz();
     char name[] = "g";
     std::unique_ptr<Agraph_t, GraphDeleter> g(agopen(name, Agundirected, nullptr));
     if (!gvc || !g)
         throw std::bad_alloc();
-    char shape[] = "shape", point[] = "point", width[] = "width", small[] = "0.1";
+    char shape[] = "shape", point[] = "point", width[] = "width", small[] = "0.1", label[] = "label", none[] = "";
     agattr(g.get(), AGNODE, shape, point);
     agattr(g.get(), AGNODE, width, small);
+    agattr(g.get(), AGNODE, label, none);
     std::vector<Agnode_t*> nodes(vertexCount);
     for (std::uint32_t v = 0; v < vertexCount; ++v) {
         std::string id = std::to_string(v);
@@ -109,12 +114,12 @@ std::vector<LayoutPoint> GraphvizLayout(std::uint32_t vertexCount, const std::ve
     }
     for (const LayoutEdge& e : edges)
         agedge(g.get(), nodes[e.first], nodes[e.second], nullptr, 1);
-    if (gvLayout(gvc.get(), g.get(), engine.c_str()) != 0)
+    if (gvLayout(gvc, g.get(), engine.c_str()) != 0)
         throw std::runtime_error("Graphviz cannot lay out the graph with " + engine);
     std::vector<LayoutPoint> points(vertexCount);
     for (std::uint32_t v = 0; v < vertexCount; ++v)
         points[v] = LayoutPoint{ND_coord(nodes[v]).x, -ND_coord(nodes[v]).y};
-    gvFreeLayout(gvc.get(), g.get());
+    gvFreeLayout(gvc, g.get());
     return points;
 }
 
@@ -130,25 +135,22 @@ std::vector<Cell> SnapToCells(const std::vector<LayoutPoint>& points, const std:
         minY = std::min(minY, p.Y);
         maxY = std::max(maxY, p.Y);
     }
-    // The shortest edges (the tenth of them that are shortest) become two cells long...
-    std::vector<double> lengths;
-    lengths.reserve(edges.size());
+    // The shortest edge becomes three cells long in its longer direction, so
+    // that joined vertices stay two cells apart after rounding...
+    double shortest = 0;
     for (const LayoutEdge& e : edges) {
-        const double d = std::hypot(points[e.first].X - points[e.second].X, points[e.first].Y - points[e.second].Y);
-        if (d > 0)
-            lengths.push_back(d);
+        const double d = std::max(std::abs(points[e.first].X - points[e.second].X),
+                                  std::abs(points[e.first].Y - points[e.second].Y));
+        if (d > 0 && (shortest == 0 || d < shortest))
+            shortest = d;
     }
     const double n = static_cast<double>(points.size());
     const double side = std::max(maxX - minX, maxY - minY);
-    double unit = side / std::ceil(std::sqrt(n));  // without edges: the spacing of a square grid
-    if (!lengths.empty()) {
-        auto at = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 10);
-        std::nth_element(lengths.begin(), at, lengths.end());
-        unit = *at;
-    }
-    double scale = unit > 0 ? 2.0 / unit : 1.0;
+    if (shortest == 0)  // no edges: the spacing of a square grid
+        shortest = side / std::ceil(std::sqrt(n));
+    double scale = shortest > 0 ? 3.0 / shortest : 1.0;
     // ... unless the picture would then spread far beyond what its vertices need.
-    const double widest = 6.0 * std::ceil(std::sqrt(n)) + 8.0;
+    const double widest = 8.0 * std::ceil(std::sqrt(n)) + 8.0;
     if (side * scale > widest)
         scale = widest / side;
 

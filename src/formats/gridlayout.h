@@ -39,8 +39,9 @@ std::vector<LayoutPoint> GraphvizLayout(std::uint32_t vertexCount, const std::ve
 
 // Distinct cells for the points, with the picture's proportions: one scale
 // for both axes, chosen so that joined vertices lie at least two cells apart
-// where the picture allows it; a vertex whose cell is taken goes to the
-// nearest free cell.
+// (the shortest edge three cells before rounding) unless that would make
+// the picture wider than 8 sqrt(n) + 8 cells; a vertex whose cell is taken
+// goes to the nearest free cell.
 std::vector<Cell> SnapToCells(const std::vector<LayoutPoint>& points, const std::vector<LayoutEdge>& edges);
 
 // Each connected part (in the order of its first vertex) by breadth-first

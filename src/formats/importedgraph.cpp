@@ -2,6 +2,7 @@
 
 #include "gridlayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -79,16 +80,24 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
         v->SetName(imported.Vertices[i].Name.c_str());
         nodes.push_back(v);
     }
-    // ConnectNodes puts each new edge first: the last edge is joined first.
+    // The first of repeated edges is kept; ConnectNodes puts each new edge
+    // first, so the last edge is joined first.
     std::size_t loops = 0, repeats = 0;
-    for (auto e = imported.Edges.rbegin(); e != imported.Edges.rend(); ++e) {
-        if (e->first == e->second)
+    std::vector<bool> kept(imported.Edges.size(), false);
+    std::unordered_set<std::uint64_t> joined;
+    joined.reserve(imported.Edges.size());
+    for (std::size_t i = 0; i < imported.Edges.size(); ++i) {
+        const auto [a, b] = imported.Edges[i];
+        if (a == b)
             ++loops;
-        else if (nodes[e->first]->ConnectorTo(nodes[e->second]))
+        else if (!joined.insert(std::uint64_t{std::min(a, b)} << 32 | std::max(a, b)).second)
             ++repeats;
         else
-            graph->ConnectNodes(nodes[e->first], nodes[e->second]);
+            kept[i] = true;
     }
+    for (std::size_t i = imported.Edges.size(); i-- > 0;)
+        if (kept[i])
+            graph->ConnectNodes(nodes[imported.Edges[i].first], nodes[imported.Edges[i].second]);
     if (imported.Start)
         graph->StartNode = nodes[*imported.Start];
     if (imported.Finish && imported.Finish != imported.Start)
