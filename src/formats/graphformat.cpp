@@ -2,7 +2,7 @@
 
 #include "csvedges.h"
 #include "dot.h"
-#include "filewrite.h"
+#include "atomicfile.h"
 #include "graphml.h"
 #include "nodelink.h"
 

@@ -4,9 +4,12 @@
 #include "formats_fixture.h"
 
 #include <algorithm>
+#include <csignal>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -119,11 +122,21 @@ TEST_F(FormatsTest, SelfLoopsAndRepeatedEdgesAreLeftOutAndReported)
 
 TEST_F(FormatsTest, AFailedWriteLeavesTheOldFile)
 {
-    const auto graph = GraphOf("NODE 0 0 a\n");
+    std::string grf;
+    for (int i = 0; i < 200; ++i)
+        grf += "NODE " + std::to_string(i) + " 0 vertex\n";
+    const auto graph = GraphOf(grf);
     const std::string path = Put("g.graphml", "old");
-    // A folder in the way of the temporary file makes the write fail.
-    std::filesystem::create_directory(path + ".lintara-new");
+    // Files may grow to 1000 bytes only: the export cannot be written whole.
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
     EXPECT_THROW(WriteGraphFile(*graph, path, GraphFormat::GraphML), FileError);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(Slurp(path), "old");
 }
 
