@@ -43,6 +43,16 @@ QRgb EdgeColour(const ZGraph& graph, const ZNodeConnector& e, const PaintColors&
     return &e == graph.SelectedConnector ? CanvasColor::SelectedEdge : colors.Highlight.rgb();
 }
 
+// A 2-pixel line between the centres of two cells, when it reaches the clip box.
+void DrawWideSegment(PixelCanvas& canvas, const CellGrid& grid, const ZNode& from, const ZNode& to, QRgb colour)
+{
+    const PixelPoint a = grid.CellCentre(from.X, from.Y);
+    const PixelPoint b = grid.CellCentre(to.X, to.Y);
+    // The 2-pixel line reaches one pixel left of and above its centre line.
+    if (canvas.Clip().Touches(std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1, std::max(a.X, b.X), std::max(a.Y, b.Y)))
+        DrawWideLine(canvas, a, b, colour);
+}
+
 ClipBox CellBox(const CellGrid& grid, Cell cell)
 {
     const PixelPoint corner = grid.CellToClient(cell.Col, cell.Row);
@@ -111,6 +121,8 @@ void GraphPainter::Paint(QImage& image, const QRect& area, const CellGrid& grid,
     DrawNodes(image, canvas, grid, metrics);
     const ClipBox focus = CellBox(grid, cursor);
     InvertDottedOutline(canvas, focus.Left, focus.Top, focus.Right, focus.Bottom);
+    if (View.AllPathEdges)
+        DrawAllPathEdges(canvas, grid);
     DrawPath(canvas, grid);
 }
 
@@ -134,6 +146,7 @@ void GraphPainter::DrawEdges(PixelCanvas& canvas, const CellGrid& grid, const Pa
 void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics)
 {
     NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
+    painter.SetSearchView(&View);
     if (!Culling) {
         for (const ZNode* v : Graph.Nodes)
             painter.Draw(*v);
@@ -156,14 +169,15 @@ void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid&
 void GraphPainter::DrawPath(PixelCanvas& canvas, const CellGrid& grid)
 {
     const std::vector<ZNode*>& path = Graph.Path;
-    const ClipBox& clip = canvas.Clip();
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        const PixelPoint a = grid.CellCentre(path[i]->X, path[i]->Y);
-        const PixelPoint b = grid.CellCentre(path[i + 1]->X, path[i + 1]->Y);
-        // The 2-pixel line reaches one pixel left of and above its centre line.
-        if (clip.Touches(std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1, std::max(a.X, b.X), std::max(a.Y, b.Y)))
-            DrawWideLine(canvas, a, b, CanvasColor::Path);
-    }
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        DrawWideSegment(canvas, grid, *path[i], *path[i + 1], CanvasColor::Path);
+}
+
+void GraphPainter::DrawAllPathEdges(PixelCanvas& canvas, const CellGrid& grid)
+{
+    for (const ZNodeConnector* e : *View.AllPathEdges)
+        if (e->First && e->Second)
+            DrawWideSegment(canvas, grid, *e->First, *e->Second, CanvasColor::AllPathEdge);
 }
 
 QRect GraphPainter::DrawConnector(QImage& image, const ZNodeConnector& cn, const CellGrid& grid,
@@ -185,6 +199,7 @@ QRect GraphPainter::DrawNode(QImage& image, const ZNode& node, const CellGrid& g
     PixelCanvas canvas(image, image.rect());
     const LabelMetrics& metrics = MetricsFor(font);
     NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
+    painter.SetSearchView(&View);
     return InImage(painter.Draw(node), image);
 }
 

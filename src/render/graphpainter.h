@@ -14,6 +14,7 @@
 #include "labelstamps.h"
 #include "lookandfeel.h"
 #include "sceneindex.h"
+#include "searchview.h"
 
 #include <QFont>
 #include <QImage>
@@ -36,6 +37,9 @@ public:
     // Culling on (the default) draws only the items that can touch the
     // painted area; off, every item is walked. Both give the same pixels.
     void SetCulling(bool on) { Culling = on; }
+    // How a search shown step by step is drawn; the default view draws the
+    // picture after "Cari!".
+    void SetSearchView(const SearchView& view) { View = view; }
 
     // The whole picture inside area: background, dots, edges, vertices,
     // the cursor cell's focus rectangle, the path.
@@ -59,9 +63,11 @@ private:
     void DrawEdges(PixelCanvas& canvas, const CellGrid& grid, const PaintColors& colors);
     void DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics);
     void DrawPath(PixelCanvas& canvas, const CellGrid& grid);
+    void DrawAllPathEdges(PixelCanvas& canvas, const CellGrid& grid);
 
     const ZGraph& Graph;
     bool Culling = true;
+    SearchView View;
     std::unique_ptr<LabelMetrics> Metrics;
     LabelStamps Stamps;
     DiscShape Disc;

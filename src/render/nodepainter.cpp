@@ -2,6 +2,7 @@
 
 #include "graph.h"
 #include "lookandfeel.h"
+#include "searchview.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ ClipBox NodePainter::Draw(const ZNode& node)
     const ClipBox& clip = Canvas.Clip();
     const PixelPoint corner = Grid.CellToClient(node.X, node.Y);
     if (clip.Touches(corner.X, corner.Y, corner.X + Grid.CellWidth - 1, corner.Y + Grid.CellHeight - 1))
-        DrawDisc(Canvas, Disc, corner.X, corner.Y, CanvasColor::Disc);
+        DrawDisc(Canvas, Disc, corner.X, corner.Y, View ? DiscColour(*View, node) : CanvasColor::Disc);
 
     // The label: skip it cheaply when even its widest possible box is out of view.
     const bool blank = IsBlankLabel(Graph, node);

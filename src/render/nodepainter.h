@@ -16,6 +16,7 @@
 
 class ZGraph;
 class ZNode;
+struct SearchView;
 
 // The pixels a label's text may change: its box, of the given width, widened
 // by the glyphs' overhang. Inclusive.
@@ -28,6 +29,9 @@ public:
     // canvas must draw into image.
     NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
                 const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc);
+
+    // Discs coloured as the view says; white without one.
+    void SetSearchView(const SearchView* view) { View = view; }
 
     // Draws the vertex, clipped to the canvas; returns the pixels it may have changed.
     ClipBox Draw(const ZNode& node);
@@ -42,5 +46,6 @@ private:
     const LabelMetrics& Metrics;
     LabelStamps& Stamps;
     const DiscShape& Disc;
+    const SearchView* View = nullptr;
     std::optional<QPainter> Text;
 };
