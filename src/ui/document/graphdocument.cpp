@@ -4,6 +4,7 @@
 #include "cellgrid.h"
 #include "check.h"
 #include "search.h"
+#include "stepper.h"
 #include "stream.h"
 
 #include <QFile>
@@ -130,6 +131,22 @@ void GraphDocument::Search()
     Model.Path.clear();
     if (Model.StartNode && Model.EndNode && Model.StartNode != Model.EndNode)
         Model.Path = FindPath(Model.StartNode, Model.EndNode, Model.Nodes);
+    emit Changed(PathShown | Labels);
+}
+
+std::unique_ptr<SearchStepper> GraphDocument::StepSearch()
+{
+    if (!Model.StartNode || !Model.EndNode || Model.StartNode == Model.EndNode)
+        return nullptr;
+    auto stepper = std::make_unique<SearchStepper>(Model);
+    emit Changed(PathShown | Labels);
+    return stepper;
+}
+
+void GraphDocument::ClearSearch()
+{
+    ResetTags(Model.Nodes);
+    Model.Path.clear();
     emit Changed(PathShown | Labels);
 }
 
