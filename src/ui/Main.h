@@ -32,6 +32,7 @@ class QMouseEvent;
 class QScrollBar;
 class SearchSteps;
 class StepPanel;
+class QWheelEvent;
 class TCanvas;
 
 enum TMouseMode : std::uint8_t { Idle = 0, Dragging = 1, Connecting = 2 };
@@ -88,6 +89,9 @@ public:
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QAction* Search1 = nullptr;
     QMenu* View1 = nullptr;  // "Tampilan"
     QAction* ShowStepPanel1 = nullptr;
@@ -122,6 +126,8 @@ public:
     ZNodeConnector* ConnectorAt(std::int32_t col, std::int32_t row) const;
     void HScrollBarScroll(TScrollCode code, int scrollPos);
     void VScrollBarScroll(TScrollCode code, int scrollPos);
+    // The mouse wheel over the client area or a bar: a line step a notch.
+    void WheelScroll(const QWheelEvent& event);
     void FormResize();
 
     // --- painting ---
@@ -184,6 +190,7 @@ private:
     void CreateStepping();
     // The menu items and the panel follow the state of the steps.
     void SteppingChanged();
+    void CreateEditMenu();
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);
@@ -198,4 +205,5 @@ private:
     GraphDocument* Doc;  // a child of the window
     std::unique_ptr<GraphPainter> Painter;
     SearchSteps* Steps = nullptr;  // a child of the window
+    QPoint WheelRest;  // wheel turns not yet a whole notch
 };
