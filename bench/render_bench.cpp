@@ -2,13 +2,16 @@
 // about 1.02 million edges): a full repaint of a 1000 x 600 view, with and
 // without a search's levels and path, the first repaint after a search and
 // after an edit (the spatial index is rebuilt), and, for comparison, a
-// repaint that walks every item.
+// repaint that walks every item. Zoomed: the whole maze fitted into a
+// 1000 x 700 view (two cells a pixel), before and after a search, and one
+// zoom step about the pointer from there.
 #include "graph.h"
 #include "graphpainter.h"
 #include "lookandfeel.h"
 #include "maze.h"
 #include "maze_graph.h"
 #include "search.h"
+#include "zoom.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -135,6 +138,68 @@ void BM_RepaintWalkingEveryItem(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintWalkingEveryItem)->Unit(benchmark::kMillisecond);
+
+CellBox MazeBox()
+{
+    return CellBox{0, MazeSide - 1, 0, MazeSide - 1};
+}
+
+// A fitted view of the maze, with the search's levels and path or without.
+struct FittedViewer {
+    explicit FittedViewer(ZGraph& graph) : Graph(graph), Painter(graph), Image(1000, 700, LintaraCanvasFormat)
+    {
+        Painter.SetZoomDetail(true);
+        Grid = FitGrid(MazeBox(), Image.width(), Image.height());
+    }
+    void Paint() { Painter.Paint(Image, Image.rect(), Grid, Cell{3, 3}, Colors, Font); }
+
+    ZGraph& Graph;
+    GraphPainter Painter;
+    QImage Image;
+    CellGrid Grid;
+    PaintColors Colors = LintaraPaintColors(QGuiApplication::palette());
+    QFont Font = LintaraWindowFont();
+};
+
+void BM_FittedRepaint(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    const bool searched = state.range(0) != 0;
+    if (searched)
+        graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    FittedViewer v(graph);
+    v.Paint();
+    for (auto _ : state) {
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+    state.counters["cells_per_pixel"] = v.Grid.CellsPerPixel;
+    ResetTags(graph.Nodes);
+    graph.Path.clear();
+}
+BENCHMARK(BM_FittedRepaint)->ArgName("searched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One zoom step about the view's centre from the fitted view and back: the
+// repaint at the new zoom.
+void BM_ZoomStep(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    FittedViewer v(graph);
+    v.Paint();
+    const CellGrid fitted = v.Grid;
+    const PixelPoint centre{500, 350};
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        v.Grid = in ? ZoomAbout(fitted, ZoomedIn(Zoom::Of(fitted)), centre) : fitted;
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+    ResetTags(graph.Nodes);
+    graph.Path.clear();
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

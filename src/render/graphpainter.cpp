@@ -9,11 +9,15 @@
 namespace {
 
 constexpr std::int32_t LargestCell = 65536;
+// Dots and round discs need cells of at least this many pixels.
+constexpr std::int32_t SmallestRoundCell = 6;
 
 void CheckGrid(const CellGrid& grid)
 {
     LINTARA_ASSERT(grid.CellWidth >= 1 && grid.CellWidth <= LargestCell);
     LINTARA_ASSERT(grid.CellHeight >= 1 && grid.CellHeight <= LargestCell);
+    LINTARA_ASSERT(grid.CellsPerPixel >= 1 && grid.CellsPerPixel <= LargestCell);
+    LINTARA_ASSERT(grid.CellsPerPixel == 1 || (grid.CellWidth == 1 && grid.CellHeight == 1));
 }
 
 // The cells whose pixels may reach the inclusive pixel box when an item
@@ -22,10 +26,8 @@ void CheckGrid(const CellGrid& grid)
 CellRange CellsReaching(const ClipBox& box, const CellGrid& grid, std::int64_t beforeX, std::int64_t afterX,
                         std::int64_t beforeY, std::int64_t afterY)
 {
-    return CellRange{FloorDiv(box.Left - afterX - grid.OriginX, grid.CellWidth),
-                     FloorDiv(box.Right + beforeX - grid.OriginX, grid.CellWidth),
-                     FloorDiv(box.Top - afterY - grid.OriginY, grid.CellHeight),
-                     FloorDiv(box.Bottom + beforeY - grid.OriginY, grid.CellHeight)};
+    return CellRange{grid.FirstColumnAt(box.Left - afterX), grid.LastColumnAt(box.Right + beforeX),
+                     grid.FirstRowAt(box.Top - afterY), grid.LastRowAt(box.Bottom + beforeY)};
 }
 
 void DrawEdge(PixelCanvas& canvas, const CellGrid& grid, const ZNodeConnector& e, QRgb colour)
@@ -43,10 +45,23 @@ QRgb EdgeColour(const ZGraph& graph, const ZNodeConnector& e, const PaintColors&
     return &e == graph.SelectedConnector ? CanvasColor::SelectedEdge : colors.Highlight.rgb();
 }
 
-ClipBox CellBox(const CellGrid& grid, Cell cell)
+// The cursor cell's marker: the cell, widened about its centre to the
+// marker's smallest side.
+ClipBox MarkerBox(const CellGrid& grid, Cell cell)
 {
     const PixelPoint corner = grid.CellToClient(cell.Col, cell.Row);
-    return ClipBox{corner.X, corner.Y, corner.X + grid.CellWidth - 1, corner.Y + grid.CellHeight - 1};
+    ClipBox box{corner.X, corner.Y, corner.X + grid.CellWidth - 1, corner.Y + grid.CellHeight - 1};
+    const PixelPoint centre = grid.CellCentre(cell.Col, cell.Row);
+    constexpr std::int64_t half = GraphPainter::MarkerSide / 2;
+    if (grid.CellWidth < GraphPainter::MarkerSide) {
+        box.Left = centre.X - half;
+        box.Right = centre.X - half + GraphPainter::MarkerSide - 1;
+    }
+    if (grid.CellHeight < GraphPainter::MarkerSide) {
+        box.Top = centre.Y - half;
+        box.Bottom = centre.Y - half + GraphPainter::MarkerSide - 1;
+    }
+    return box;
 }
 
 QRect InImage(const ClipBox& box, const QImage& image)
@@ -75,6 +90,18 @@ const DiscShape& GraphPainter::DiscFor(const CellGrid& grid)
     return Disc;
 }
 
+DrawDetail GraphPainter::DetailFor(const CellGrid& grid, const LabelMetrics& metrics) const
+{
+    DrawDetail detail;
+    if (!ZoomDetailOn)
+        return detail;
+    const bool round = grid.CellWidth >= SmallestRoundCell && grid.CellHeight >= SmallestRoundCell;
+    detail.Dots = round;
+    detail.Discs = round;
+    detail.Labels = grid.CellHeight >= metrics.Height();
+    return detail;
+}
+
 void GraphPainter::UpdateIndex(const LabelMetrics& metrics)
 {
     if (!Indexed || IndexedRevision != Graph.Revision()) {
@@ -101,15 +128,23 @@ void GraphPainter::Paint(QImage& image, const QRect& area, const CellGrid& grid,
 
     // The dots invert the background as read at the client's origin, when
     // that pixel is being painted; black otherwise.
-    const QRgb dots = clip.Contains(0, 0) ? (canvas.At(0, 0) ^ 0x00ffffffu) | 0xff000000u : CanvasColor::UnreadableDots;
-    DrawDots(canvas, grid, image.width(), image.height(), dots);
-
     const LabelMetrics& metrics = MetricsFor(font);
+    const DrawDetail detail = DetailFor(grid, metrics);
+    if (detail.Dots) {
+        const QRgb dots =
+            clip.Contains(0, 0) ? (canvas.At(0, 0) ^ 0x00ffffffu) | 0xff000000u : CanvasColor::UnreadableDots;
+        DrawDots(canvas, grid, image.width(), image.height(), dots);
+    }
+
     if (Culling)
         UpdateIndex(metrics);
-    DrawEdges(canvas, grid, colors);
-    DrawNodes(image, canvas, grid, metrics);
-    const ClipBox focus = CellBox(grid, cursor);
+    if (detail.Discs) {
+        DrawEdges(canvas, grid, colors);
+        DrawNodes(image, canvas, grid, metrics, detail);
+    } else {
+        DrawOverview(image, canvas, grid, metrics, colors, detail);
+    }
+    const ClipBox focus = MarkerBox(grid, cursor);
     InvertDottedOutline(canvas, focus.Left, focus.Top, focus.Right, focus.Bottom);
     DrawPath(canvas, grid);
 }
@@ -131,9 +166,10 @@ void GraphPainter::DrawEdges(PixelCanvas& canvas, const CellGrid& grid, const Pa
     }
 }
 
-void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics)
+void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics,
+                             const DrawDetail& detail)
 {
-    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
+    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
     if (!Culling) {
         for (const ZNode* v : Graph.Nodes)
             painter.Draw(*v);
@@ -141,9 +177,10 @@ void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid&
     }
     // A vertex draws from its label's overhang left of and above its cell to
     // the far end of its cell or label (NodeExtent).
-    const std::int64_t spill = metrics.Overhang();
-    const std::int64_t right = std::max<std::int64_t>(grid.CellWidth, Index.NarrowLabelWidth() + spill);
-    const std::int64_t down = std::max<std::int64_t>(grid.CellHeight, metrics.Height() + spill);
+    const std::int64_t spill = detail.Labels ? metrics.Overhang() : 0;
+    const std::int64_t right =
+        std::max<std::int64_t>(grid.CellWidth, detail.Labels ? Index.NarrowLabelWidth() + spill : 0);
+    const std::int64_t down = std::max<std::int64_t>(grid.CellHeight, detail.Labels ? metrics.Height() + spill : 0);
     const CellRange range = CellsReaching(canvas.Clip(), grid, spill, right, spill, down);
     Ordinals.clear();
     Index.NodesIn(range, Ordinals);
@@ -151,6 +188,62 @@ void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid&
     std::sort(Ordinals.begin(), Ordinals.end());
     for (std::uint32_t i : Ordinals)
         painter.Draw(*Index.Nodes()[i]);
+}
+
+void GraphPainter::DrawOverview(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics,
+                                const PaintColors& colors, const DrawDetail& detail)
+{
+    // Vertices fill their cells. In square cells an edge between neighbouring
+    // cells runs wholly under its ends' squares, so only the edges between
+    // cells farther apart show. The squares all look alike: their order does
+    // not matter. The selected edge goes over them.
+    if (!Culling) {
+        for (const ZNodeConnector* e : Graph.Connectors)
+            DrawEdge(canvas, grid, *e, EdgeColour(Graph, *e, colors));
+        NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
+        for (const ZNode* v : Graph.Nodes)
+            painter.Draw(*v);
+    } else {
+        if (grid.CellWidth == grid.CellHeight) {
+            for (std::uint32_t i : Index.FarEdges())
+                DrawEdge(canvas, grid, *Index.Edges()[i], EdgeColour(Graph, *Index.Edges()[i], colors));
+        } else {
+            DrawEdges(canvas, grid, colors);
+        }
+        DrawSquares(canvas, grid);
+    }
+    if (const ZNodeConnector* selected = Graph.SelectedConnector)
+        DrawEdge(canvas, grid, *selected, CanvasColor::SelectedEdge);
+}
+
+void GraphPainter::DrawSquares(PixelCanvas& canvas, const CellGrid& grid)
+{
+    // Straight from the index's occupancy bits, with the pixel columns of a
+    // tile's cells worked out once per tile: a fitted view of a million
+    // vertices takes about 4 ms this way, against over 20 through
+    // NodePainter (bench/render_bench, BM_FittedRepaint).
+    constexpr int side = 1 << SceneIndex::TileShift;
+    std::int64_t left[side];
+    std::int64_t leftOf = 0;
+    bool known = false;
+    auto row = [&](std::int64_t firstCol, std::int64_t r, std::uint32_t mask) {
+        if (!known || firstCol != leftOf) {
+            for (int c = 0; c < side; ++c)
+                left[c] = FloorDiv(firstCol + c, grid.CellsPerPixel) * grid.CellWidth + grid.OriginX;
+            leftOf = firstCol;
+            known = true;
+        }
+        const std::int64_t top = FloorDiv(r, grid.CellsPerPixel) * grid.CellHeight + grid.OriginY;
+        std::int64_t last = INT64_MIN;
+        for (; mask != 0; mask &= mask - 1) {
+            const std::int64_t x = left[__builtin_ctz(mask)];
+            if (x == last)
+                continue;  // cells that share a pixel
+            last = x;
+            canvas.Fill(x, top, x + grid.CellWidth - 1, top + grid.CellHeight - 1, CanvasColor::Disc);
+        }
+    };
+    Index.OccupiedRowsIn(CellsReaching(canvas.Clip(), grid, 0, 0, 0, 0), row);
 }
 
 void GraphPainter::DrawPath(PixelCanvas& canvas, const CellGrid& grid)
@@ -184,7 +277,8 @@ QRect GraphPainter::DrawNode(QImage& image, const ZNode& node, const CellGrid& g
     CheckGrid(grid);
     PixelCanvas canvas(image, image.rect());
     const LabelMetrics& metrics = MetricsFor(font);
-    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
+    const DrawDetail detail = DetailFor(grid, metrics);
+    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
     return InImage(painter.Draw(node), image);
 }
 
@@ -192,7 +286,7 @@ QRect GraphPainter::DrawFocusRect(QImage& image, const CellGrid& grid, Cell cell
 {
     CheckGrid(grid);
     PixelCanvas canvas(image, image.rect());
-    const ClipBox box = CellBox(grid, cell);
+    const ClipBox box = MarkerBox(grid, cell);
     InvertDottedOutline(canvas, box.Left, box.Top, box.Right, box.Bottom);
     return InImage(box, image);
 }

@@ -17,6 +17,13 @@
 class ZGraph;
 class ZNode;
 
+// What the picture shows of its items at a cell size.
+struct DrawDetail {
+    bool Dots = true;    // the dots at the cell corners
+    bool Discs = true;   // vertices as discs; else as the filled squares of their cells
+    bool Labels = true;  // the vertices' labels
+};
+
 // The pixels a label's text may change: its box, of the given width, widened
 // by the glyphs' overhang. Inclusive.
 ClipBox LabelRegion(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth);
@@ -27,7 +34,7 @@ class NodePainter {
 public:
     // canvas must draw into image.
     NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
-                const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc);
+                const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc, const DrawDetail& detail);
 
     // Draws the vertex, clipped to the canvas; returns the pixels it may have changed.
     ClipBox Draw(const ZNode& node);
@@ -42,5 +49,6 @@ private:
     const LabelMetrics& Metrics;
     LabelStamps& Stamps;
     const DiscShape& Disc;
+    const DrawDetail& Detail;
     std::optional<QPainter> Text;
 };
