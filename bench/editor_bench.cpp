@@ -4,7 +4,6 @@
 // painted frame.
 #include "Main.h"
 #include "canvas.h"
-#include "maze_graph.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,19 +12,12 @@
 
 namespace {
 
-const Maze& BigMaze()
-{
-    static const Maze maze = MakeMaze(1000, 1000, 1);
-    return maze;
-}
-
-// A shown window of 1000 x 600 client pixels holding the maze.
+// A shown window of 1000 x 600 client pixels holding the maze file.
 struct MazeWindow {
     TMainForm Form;
     MazeWindow()
     {
-        BuildMazeGraph(BigMaze(), Form.Graph);
-        Form.FormCreate({});
+        Form.FormCreate({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
         Form.show();
         Form.resize(Form.size() + QSize(1000, 600) - Form.Canvas->size());
         if (!QTest::qWaitForWindowExposed(&Form))

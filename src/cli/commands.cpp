@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "terminaltext.h"
+
 #include <cerrno>
 #include <cstdio>
 
@@ -40,7 +42,7 @@ void PrintMessage(const std::string& text)
             continue;
         shown += text[i];
     }
-    shown += '\n';
+    shown = TerminalText(shown) + '\n';
     std::fwrite(shown.data(), 1, shown.size(), stderr);
 }
 

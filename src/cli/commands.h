@@ -43,7 +43,8 @@ void LoadGraphFile(const std::string& fileName, ZGraph& graph, const MessageHand
 // AddressSanitizer delete it, so that its leak check still sees real leaks.
 void DiscardAtExit(std::unique_ptr<ZGraph> graph);
 
-// Prints a message of the reader on stderr, its CR LF line breaks as LF.
+// Prints a message of the reader on stderr, its CR LF line breaks as LF and
+// its control characters written out (TerminalText).
 void PrintMessage(const std::string& text);
 
 // Standard output as a TStream.

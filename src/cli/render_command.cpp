@@ -5,6 +5,7 @@
 // first, as "Cari!" does when there are a START and a FINISH vertex.
 #include "commands.h"
 
+#include "atomicfile.h"
 #include "graphpainter.h"
 #include "lookandfeel.h"
 #include "search.h"
@@ -123,9 +124,7 @@ int RenderCommand(const Args& args)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw StreamError("Cannot encode the image");
-    FileStream out(options.Output, FileStream::Mode::Create);
-    out.Write(png.constData(), static_cast<std::size_t>(png.size()));
-    out.Close();
+    WriteFileAtomically(options.Output, png.constData(), static_cast<std::size_t>(png.size()));
     DiscardAtExit(std::move(graph));
     return ExitOk;
 }

@@ -1,6 +1,8 @@
 // lintara-cli save IN OUT: reads IN as the editor opens it and writes the
-// graph to OUT as the editor saves it.
+// graph to OUT as the editor saves it: OUT is replaced whole or not at all.
 #include "commands.h"
+
+#include "atomicfile.h"
 
 namespace cli {
 
@@ -14,9 +16,7 @@ int SaveCommand(const Args& args)
 
     auto graph = std::make_unique<ZGraph>();
     LoadGraphFile(args[0], *graph, PrintMessage);
-    FileStream out(args[1], FileStream::Mode::Create);
-    WriteGraph(*graph, out);
-    out.Close();
+    WriteFileAtomically(args[1], [&](TStream& out) { WriteGraph(*graph, out); });
     DiscardAtExit(std::move(graph));
     return ExitOk;
 }

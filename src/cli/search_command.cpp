@@ -8,6 +8,7 @@
 
 #include "check.h"
 #include "search.h"
+#include "terminaltext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,7 +67,7 @@ void PutCell(Report& out, const ZNode* v)
 {
     out << "(" << v->X << ", " << v->Y << ")";
     if (const char* name = v->GetName())
-        out << " " << name;
+        out << " " << TerminalText(name);
 }
 
 void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bool searched)

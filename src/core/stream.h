@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // A stream that cannot be opened, created, read or written.
 class StreamError : public std::runtime_error {
@@ -54,6 +55,8 @@ public:
     // Opens an existing file (throws FileError "Cannot open file NAME") or
     // creates or truncates one (throws FileError "Cannot create file NAME").
     FileStream(const std::string& fileName, Mode mode);
+    // Takes over an open descriptor; fileName names it in messages.
+    FileStream(int descriptor, std::string fileName) : Name(std::move(fileName)), Fd(descriptor) {}
     // Closes the file if Close was not called; errors are lost then.
     ~FileStream() override;
 
@@ -65,6 +68,8 @@ public:
     void Close();
 
     const std::string& FileName() const { return Name; }
+    // The open descriptor, or -1 after Close.
+    int Descriptor() const { return Fd; }
 
 private:
     std::string Name;

@@ -6,7 +6,6 @@
 #include "canvas.h"
 #include "helpviewer.h"
 #include "lookandfeel.h"
-#include "search.h"
 
 #include <QAction>
 #include <QEvent>
@@ -24,14 +23,17 @@ namespace {
 // pixels square, fixed for the life of the window.
 constexpr std::int32_t DefaultCellSize = 18;
 
+// The window's own title, also the title of its message boxes.
+const QString WindowCaption = QStringLiteral("Penyunting Verteks");
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* owner)
-    : QMainWindow(owner), CellWidth(DefaultCellSize), CellHeight(DefaultCellSize),
-      Painter(std::make_unique<GraphPainter>(Graph))
+    : QMainWindow(owner), CellWidth(DefaultCellSize), CellHeight(DefaultCellSize), Doc(new GraphDocument(this)),
+      Painter(std::make_unique<GraphPainter>(Doc->Graph()))
 {
     setObjectName("MainForm");
-    setWindowTitle("Penyunting Verteks");
+    setWindowTitle(WindowCaption);
     setWindowIcon(LintaraIcon());  // also without a TApplication, as in tests
     setFont(LintaraWindowFont());
     resize(546, 368);
@@ -46,12 +48,48 @@ TMainForm::TMainForm(QWidget* owner)
     CreateClientArea();
     CreateMenus();
     CreatePopup();
+    ListenToDocument();
 }
 
-TMainForm::~TMainForm()
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::Caption()
 {
-    // The graph deletes every vertex, then every edge, without following links.
-    Graph.ClearGraph();
+    return WindowCaption;
+}
+
+void TMainForm::ListenToDocument()
+{
+    connect(Doc, &GraphDocument::Changed, this, &TMainForm::DocumentChanged);
+    connect(Doc, &GraphDocument::SelectionChanged, this, [this](ZNodeConnector* old, ZNodeConnector* now) {
+        for (ZNodeConnector* e : {old, now})
+            if (e)
+                DrawConnector(e);
+    });
+    connect(Doc, &GraphDocument::ReferencesDropped, this, &TMainForm::DropReferences);
+    connect(Doc, &GraphDocument::FileNameChanged, this, &TMainForm::SetStatusBarText);
+    connect(Doc, &GraphDocument::ModifiedChanged, this,
+            [this](bool modified) { setWindowTitle(modified ? WindowCaption + " *" : WindowCaption); });
+}
+
+void TMainForm::DocumentChanged(GraphDocument::Changes what)
+{
+    // The painter notices moved marks itself; names and levels it measures anew.
+    if (what & GraphDocument::Labels)
+        LabelsChanged();
+    Invalidate();
+}
+
+void TMainForm::DropReferences()
+{
+    Node1 = nullptr;
+    Node2 = nullptr;
+    DragNode = nullptr;
+    MouseMode = Idle;
+    if (NameEditTarget) {
+        NameEditTarget = nullptr;
+        NameEdit->hide();
+    }
 }
 
 void TMainForm::CreateClientArea()
@@ -174,10 +212,7 @@ void TMainForm::FormCreate(const QStringList& args)
     FormResize();
     if (args.isEmpty() || args.first().isEmpty())
         return;
-    FileName = args.first();
-    SetStatusBarText(FileName);
-    LoadFromFile(FileName);
-    Modified = false;
+    LoadFromFile(args.first());
 }
 
 QString TMainForm::StatusBarText() const
@@ -190,15 +225,6 @@ void TMainForm::SetStatusBarText(const QString& text)
     StatusText->setText(text);
 }
 
-void TMainForm::ClearGraph()
-{
-    Graph.ClearGraph();
-    Node1 = nullptr;
-    Node2 = nullptr;
-    MouseMode = Idle;
-    LabelsChanged();
-}
-
 void TMainForm::Exit1Click()
 {
     close();
@@ -206,7 +232,7 @@ void TMainForm::Exit1Click()
 
 void TMainForm::Contents1Click()
 {
-    ShowHelpContents(this);
+    ShowHelpContents(this, WindowCaption);
 }
 
 void TMainForm::About1Click()
@@ -217,10 +243,5 @@ void TMainForm::About1Click()
 
 void TMainForm::Search1Click()
 {
-    Graph.Path.clear();
-    if (!Graph.StartNode || !Graph.EndNode || Graph.StartNode == Graph.EndNode)
-        return;
-    Graph.Path = FindPath(Graph.StartNode, Graph.EndNode, Graph.Nodes);
-    LabelsChanged();
-    Invalidate();
+    Doc->Search();
 }

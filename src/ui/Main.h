@@ -1,6 +1,9 @@
-// The main window "Penyunting Verteks": the graph document and the whole
-// editor state, the menus, the popup menu, the name editor, the scroll bars
-// and the client area. Its handlers live in several files:
+// The main window "Penyunting Verteks": a shell of menus, dialogs, the popup
+// menu, the name editor, the scroll bars and the client area around the graph
+// document (document/graphdocument.h), which owns the graph, the file name
+// and the unsaved state. The window changes the graph only through the
+// document and repaints when the document says it changed. Its handlers live
+// in several files:
 //   Main.cpp          construction, start-up, shell commands, search
 //   MainView.cpp      cells, scrolling, resizing, painting
 //   MainMouse.cpp     mouse editing, popup commands, name editor
@@ -9,7 +12,7 @@
 
 #include "cellgrid.h"
 #include "dialogs.h"
-#include "graph.h"
+#include "graphdocument.h"
 #include "graphpainter.h"
 
 #include <QMainWindow>
@@ -45,12 +48,17 @@ public:
     // first of args, when there is one.
     void FormCreate(const QStringList& args);
 
-    // --- document and editor state ---
-    ZGraph Graph;  // Nodes, Connectors, StartNode, EndNode, Path, SelectedConnector
+    // "Penyunting Verteks": the title when nothing is unsaved, and the title
+    // of the window's message boxes.
+    static QString Caption();
+    // The graph, its file name and its unsaved state.
+    GraphDocument& Document() { return *Doc; }
+    const GraphDocument& Document() const { return *Doc; }
+
+    // --- editor state ---
     std::int32_t OriginX = 0;
     std::int32_t OriginY = 0;
     TMouseMode MouseMode = Idle;
-    QString FileName;
     const std::int32_t CellWidth;
     const std::int32_t CellHeight;
     std::int32_t CursorCol = 0;
@@ -58,7 +66,6 @@ public:
     std::int32_t TrackCol = 0;
     std::int32_t TrackRow = 0;
     ZNode* DragNode = nullptr;
-    bool Modified = false;
     ZNode* Node1 = nullptr;
     ZNode* Node2 = nullptr;
     // The vertex that NameEdit names while it is shown; none otherwise.
@@ -107,7 +114,6 @@ public:
     void FormPaint(QImage& image);
     void DrawCursorCell();
     void DrawConnector(ZNodeConnector* cn);
-    void DrawNode(ZNode* v);
     // Labels must be measured again (names, marks or levels changed).
     void LabelsChanged();
 
@@ -125,10 +131,6 @@ public:
     // Enter or Escape in the name editor; other keys are the editor's own.
     // Returns true when the key was handled here.
     bool NameEditKeyDown(int key);
-
-    // --- graph ---
-    // Clears the graph and the window's own references into it.
-    void ClearGraph();
 
     // --- documents ---
     void New1Click();
@@ -153,18 +155,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Follows the document: repaints what changed, drops the window's own
+    // references into a graph that was replaced or rewound.
+    void ListenToDocument();
+    void DocumentChanged(GraphDocument::Changes what);
+    void DropReferences();
     void CreateMenus();
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);
-    void ShowReadMessage(const std::string& text);
+    // Shows a bad line's message; true when the user chose to skip the rest.
+    bool ShowReadMessage(const std::string& text, bool offerSkip);
     // The unsaved-changes question of New, Open and closing; true to go on.
     bool QuerySaveChanges();
     void CloseNameEditor(bool keepName);
-    // Marks the vertex on the cursor cell with one role (START or the end).
-    void MarkCursorVertex(ZNode*& mark, ZNode*& otherMark);
     void RunPopupCommand(QAction* chosen);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    GraphDocument* Doc;  // a child of the window
     std::unique_ptr<GraphPainter> Painter;
 };

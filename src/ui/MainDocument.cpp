@@ -1,28 +1,27 @@
-// The document commands: New, Open, Save, Save As, the unsaved-changes
-// question, and closing the window.
+// The file commands: New, Open, Save, Save As, the unsaved-changes question,
+// and closing the window. The document reads and writes; the window asks.
 #include "Main.h"
 
 #include "Application.h"
 #include "Utilfuncs.h"
 #include "check.h"
-#include "graphfile.h"
-#include "iodevicestream.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QLineEdit>
-#include <QSaveFile>
 
-void TMainForm::ShowReadMessage(const std::string& text)
+bool TMainForm::ShowReadMessage(const std::string& text, bool offerSkip)
 {
-    Dialogs().ErrorBox(this, QString::fromUtf8(text.data(), static_cast<int>(text.size())), windowTitle());
+    const QString shown = BoxText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    if (offerSkip)
+        return Dialogs().ErrorBoxOfferingSkip(this, shown, Caption());
+    Dialogs().ErrorBox(this, shown, Caption());
+    return false;
 }
 
 bool TMainForm::QuerySaveChanges()
 {
-    if (!Modified)
+    if (!Doc->Modified())
         return true;
-    switch (Dialogs().QuestionBox(this, QString::fromStdString(LoadStr(1)), windowTitle())) {
+    switch (Dialogs().QuestionBox(this, QString::fromStdString(LoadStr(1)), Caption())) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:
@@ -37,37 +36,26 @@ bool TMainForm::QuerySaveChanges()
 
 void TMainForm::LoadFromFile(const QString& name)
 {
-    FileStream stream(QFile::encodeName(name).toStdString(), FileStream::Mode::Read);
-    ReadGraph(Graph, stream, [this](const std::string& text) { ShowReadMessage(text); });
-    LabelsChanged();
+    // One box per bad line; from the second box of a read on, the user may
+    // skip the remaining messages, and the reading goes on to the end.
+    int boxes = 0;
+    bool skipping = false;
+    Doc->Load(name, [&](const std::string& text) {
+        if (!skipping)
+            skipping = ShowReadMessage(text, ++boxes > 1);
+    });
 }
 
 void TMainForm::SaveToFile(const QString& name)
 {
-    // The old file is replaced only once the whole graph has been written
-    // and flushed to a temporary file beside it.
-    // Unbuffered, so that every failing write reaches us: a buffered
-    // QSaveFile can take a short write at its final flush for success.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError("Cannot create file", name.toStdString());
-    IODeviceStream stream(file, name);
-    WriteGraph(Graph, stream);
-    if (!file.commit())
-        throw FileError("Cannot write file", name.toStdString());
-    Modified = false;
+    Doc->SaveToFile(name);
 }
 
 void TMainForm::New1Click()
 {
     if (!QuerySaveChanges())
         return;
-    ClearGraph();
-    Modified = false;
-    FileName.clear();
-    SetStatusBarText(QString());
-    NameEditTarget = nullptr;
-    Invalidate();
+    Doc->New();
 }
 
 void TMainForm::Open1Click()
@@ -77,28 +65,16 @@ void TMainForm::Open1Click()
     const QString chosen = Dialogs().OpenFileName(this, OpenDialog1);
     if (chosen.isEmpty())
         return;
-    ClearGraph();
-    NameEditTarget = nullptr;
-    FileName = chosen;
-    try {
-        LoadFromFile(FileName);
-    } catch (...) {
-        // The graph is already cleared: show that before reporting.
-        Invalidate();
-        throw;
-    }
-    SetStatusBarText(FileName);
-    Invalidate();
-    Modified = false;
+    LoadFromFile(chosen);
 }
 
 bool TMainForm::Save1Click()
 {
-    if (FileName.isEmpty())
+    if (Doc->FileName().isEmpty())
         SaveAs1Click();
-    if (FileName.isEmpty())
+    if (Doc->FileName().isEmpty())
         return false;
-    SaveToFile(FileName);
+    SaveToFile(Doc->FileName());
     return true;
 }
 
@@ -107,9 +83,8 @@ void TMainForm::SaveAs1Click()
     const QString chosen = Dialogs().SaveFileName(this, SaveDialog1);
     if (chosen.isEmpty())
         return;
-    FileName = chosen;
-    LINTARA_ASSERT(!FileName.isEmpty());
-    SetStatusBarText(FileName);
+    Doc->SetFileName(chosen);
+    LINTARA_ASSERT(!Doc->FileName().isEmpty());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

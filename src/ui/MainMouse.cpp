@@ -52,11 +52,10 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
 
     if (button == Qt::LeftButton) {
         if (MouseMode == Idle) {
-            ZNode* v = Graph.NodeAt(CursorCol, CursorRow);
+            ZNode* v = Doc->NodeAt(CursorCol, CursorRow);
             DragNode = v;
             if (v) {
                 MouseMode = Dragging;
-                Modified = true;
                 TrackCol = CursorCol;
                 TrackRow = CursorRow;
                 // While the button is held Qt sends every move and the
@@ -64,31 +63,23 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
                 SetPointer(TCursor::crDrag);
                 return;
             }
+            // A click on the selected edge, or off every edge, deselects.
             ZNodeConnector* e = ConnectorAt(CursorCol, CursorRow);
-            ZNodeConnector* old = Graph.SelectedConnector;
-            if (e && e != old) {
-                Graph.SelectedConnector = e;
-                if (old)
-                    DrawConnector(old);
-                DrawConnector(e);
-            } else if (old) {
-                Graph.SelectedConnector = nullptr;
-                DrawConnector(old);
-            }
+            Doc->SelectConnector(e != Doc->SelectedConnector() ? e : nullptr);
         } else if (MouseMode == Connecting) {
             LINTARA_ASSERT(Node1);
             TrackCol = CursorCol;
             TrackRow = CursorRow;
-            Node2 = Graph.NodeAt(CursorCol, CursorRow);
-            if (Node2 && Node2 != Node1) {
-                Graph.ConnectNodes(Node1, Node2);
-                Modified = true;
-            }
+            Node2 = Doc->NodeAt(CursorCol, CursorRow);
+            ZNode* from = Node1;
+            ZNode* to = Node2;
             Node1 = nullptr;
             Node2 = nullptr;
             MouseMode = Idle;
             SetPointer(TCursor::crDefault);
-            Invalidate();
+            if (to && to != from)
+                Doc->ConnectNodes(from, to);
+            Invalidate();  // the rubber band goes
         }
         return;
     }
@@ -97,9 +88,9 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
         for (QAction* item : {PopupAddNode, PopupDeleteNode, PopupConnectNode, PopupDisconnectNodes, PpSetName,
                               PpMarkStartNode, PpMarkEndNode})
             item->setEnabled(false);
-        if (ZNode* v = Graph.NodeAt(CursorCol, CursorRow)) {
-            PpMarkStartNode->setEnabled(v != Graph.StartNode);
-            PpMarkEndNode->setEnabled(v != Graph.EndNode);
+        if (ZNode* v = Doc->NodeAt(CursorCol, CursorRow)) {
+            PpMarkStartNode->setEnabled(v != Doc->StartNode());
+            PpMarkEndNode->setEnabled(v != Doc->EndNode());
             PopupDeleteNode->setEnabled(true);
             PopupConnectNode->setEnabled(true);
             PpSetName->setEnabled(true);
@@ -138,19 +129,23 @@ void TMainForm::RunPopupCommand(QAction* chosen)
 
 void TMainForm::FormMouseMove(int x, int y)
 {
-    if (MouseMode == Idle)
+    if (MouseMode == Idle) {
+        // The pointer of a drag or connection that was abandoned (a right
+        // press, a new graph) lasts only until the pointer moves.
+        if (Cursor != TCursor::crDefault)
+            SetPointer(TCursor::crDefault);
         return;
+    }
     const Cell cell = ClientToCell(x, y);
     if (cell.Col == TrackCol && cell.Row == TrackRow)
         return;
-    Modified = true;
     QImage& image = Canvas->Image();
     const CellGrid grid = Grid();
     if (MouseMode == Dragging) {
         LINTARA_ASSERT(DragNode);
         Canvas->Flush(GraphPainter::DrawFocusRect(image, grid, Cell{TrackCol, TrackRow}));
         Canvas->Flush(GraphPainter::DrawFocusRect(image, grid, cell));
-        SetPointer(Graph.NodeAt(cell.Col, cell.Row) ? TCursor::crNoDrop : TCursor::crDrag);
+        SetPointer(Doc->NodeAt(cell.Col, cell.Row) ? TCursor::crNoDrop : TCursor::crDrag);
         TrackCol = cell.Col;
         TrackRow = cell.Row;
         return;
@@ -162,7 +157,7 @@ void TMainForm::FormMouseMove(int x, int y)
     Canvas->Flush(GraphPainter::DrawXorLine(image, from, grid.CellCentre(cell.Col, cell.Row), highlight));
     TrackCol = cell.Col;
     TrackRow = cell.Row;
-    SetPointer(Node1->ConnectorTo(Graph.NodeAt(cell.Col, cell.Row)) ? TCursor::crNo : TCursor::crCross);
+    SetPointer(Node1->ConnectorTo(Doc->NodeAt(cell.Col, cell.Row)) ? TCursor::crNo : TCursor::crCross);
 }
 
 void TMainForm::FormMouseUp(Qt::MouseButton /*button*/, int x, int y)
@@ -171,36 +166,34 @@ void TMainForm::FormMouseUp(Qt::MouseButton /*button*/, int x, int y)
         return;
     LINTARA_ASSERT(DragNode);
     const Cell cell = ClientToCell(x, y);
-    if (!Graph.NodeAt(cell.Col, cell.Row))
-        Graph.MoveNode(DragNode, cell.Col, cell.Row);
+    ZNode* dragged = DragNode;
     DragNode = nullptr;
     SetPointer(TCursor::crDefault);
     CursorCol = cell.Col;
     CursorRow = cell.Row;
     MouseMode = Idle;
-    Invalidate();
+    if (!Doc->NodeAt(cell.Col, cell.Row))
+        Doc->MoveNode(dragged, cell.Col, cell.Row);
+    Invalidate();  // the drag's rectangle goes
 }
 
 void TMainForm::PopupAddNodeClick()
 {
-    if (Graph.NodeAt(CursorCol, CursorRow))
-        return;
-    DrawNode(Graph.AddNode(CursorCol, CursorRow));
+    Doc->AddNode(CursorCol, CursorRow);
 }
 
 void TMainForm::CmDelete()
 {
-    if (ZNode* v = Graph.NodeAt(CursorCol, CursorRow)) {
+    if (ZNode* v = Doc->NodeAt(CursorCol, CursorRow)) {
         if (v == NameEditTarget)
             NameEditTarget = nullptr;
-        Graph.DeleteNode(CursorCol, CursorRow);
+        Doc->DeleteNode(CursorCol, CursorRow);
     }
-    Invalidate();
 }
 
 void TMainForm::PopupConnectNodeClick()
 {
-    Node1 = Graph.NodeAt(CursorCol, CursorRow);
+    Node1 = Doc->NodeAt(CursorCol, CursorRow);
     if (!Node1)
         return;
     Node2 = nullptr;
@@ -212,38 +205,23 @@ void TMainForm::PopupConnectNodeClick()
 
 void TMainForm::PopupDisconnectNodesClick()
 {
-    Graph.SelectedConnector = ConnectorAt(CursorCol, CursorRow);
-    if (!Graph.SelectedConnector)
-        return;
-    Graph.DeleteConnector(Graph.SelectedConnector);
-    Graph.SelectedConnector = nullptr;
-    Invalidate();
-}
-
-void TMainForm::MarkCursorVertex(ZNode*& mark, ZNode*& otherMark)
-{
-    // One vertex carries one role: the vertex marked loses the other mark.
-    mark = Graph.NodeAt(CursorCol, CursorRow);
-    if (mark == otherMark)
-        otherMark = nullptr;
-    Modified = true;
-    if (mark)
-        Invalidate();  // the painter notices the moved roles itself
+    if (ZNodeConnector* e = ConnectorAt(CursorCol, CursorRow))
+        Doc->DeleteConnector(e);
 }
 
 void TMainForm::PpMarkStartNodeClick()
 {
-    MarkCursorVertex(Graph.StartNode, Graph.EndNode);
+    Doc->MarkStartNode(Doc->NodeAt(CursorCol, CursorRow));
 }
 
 void TMainForm::PpMarkEndNodeClick()
 {
-    MarkCursorVertex(Graph.EndNode, Graph.StartNode);
+    Doc->MarkEndNode(Doc->NodeAt(CursorCol, CursorRow));
 }
 
 void TMainForm::PpSetNameClick()
 {
-    ZNode* v = Graph.NodeAt(CursorCol, CursorRow);
+    ZNode* v = Doc->NodeAt(CursorCol, CursorRow);
     if (!v)
         return;
     const PixelPoint corner = CellToClient(CursorCol, CursorRow);
@@ -259,12 +237,12 @@ void TMainForm::PpSetNameClick()
 
 void TMainForm::CloseNameEditor(bool keepName)
 {
-    if (keepName && NameEditTarget && NameEdit->isModified()) {
-        NameEditTarget->SetName(NameEdit->text().toUtf8().constData());
-        LabelsChanged();
-    }
+    ZNode* target = NameEditTarget;
     NameEditTarget = nullptr;
     NameEdit->hide();
+    // A name that was not edited keeps its bytes, UTF-8 or not.
+    if (keepName && target && NameEdit->isModified())
+        Doc->SetName(target, NameEdit->text().toStdString());
     Invalidate();
 }
 
@@ -273,7 +251,6 @@ bool TMainForm::NameEditKeyDown(int key)
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!NameEditTarget)
             return true;
-        Modified = true;
         CloseNameEditor(true);
         return true;
     }

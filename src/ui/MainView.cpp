@@ -18,7 +18,7 @@ CellGrid TMainForm::Grid() const
 
 ZNodeConnector* TMainForm::ConnectorAt(std::int32_t col, std::int32_t row) const
 {
-    return ::ConnectorAt(Graph, col, row);
+    return Doc->ConnectorAt(col, row);
 }
 
 namespace {
@@ -102,11 +102,6 @@ void TMainForm::DrawCursorCell()
 void TMainForm::DrawConnector(ZNodeConnector* cn)
 {
     Canvas->Flush(Painter->DrawConnector(Canvas->Image(), *cn, Grid(), LintaraPaintColors(palette())));
-}
-
-void TMainForm::DrawNode(ZNode* v)
-{
-    Canvas->Flush(Painter->DrawNode(Canvas->Image(), *v, Grid(), font()));
 }
 
 void TMainForm::LabelsChanged()

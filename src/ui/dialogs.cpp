@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -13,6 +14,16 @@ public:
     {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
         box.exec();
+    }
+
+    bool ErrorBoxOfferingSkip(QWidget* parent, const QString& text, const QString& title) override
+    {
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+        QPushButton* skip = box.addButton(QStringLiteral("Lewati sisanya"), QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+        return box.clickedButton() == skip;
     }
 
     Answer QuestionBox(QWidget* parent, const QString& text, const QString& title) override
@@ -69,6 +80,17 @@ QtDialogs qtDialogs;
 DialogSeam* installed = nullptr;
 
 }  // namespace
+
+QString BoxText(const QString& text)
+{
+    constexpr int MaxCharacters = 200;
+    int units = 0;
+    for (int characters = 0; characters < MaxCharacters && units < text.size(); ++characters)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate() ? 2 : 1;
+    if (units == text.size())
+        return text;
+    return text.left(units) + QStringLiteral("...");
+}
 
 DialogSeam& Dialogs()
 {

@@ -26,6 +26,9 @@ public:
     virtual ~DialogSeam() = default;
     // Stop icon, one OK button.
     virtual void ErrorBox(QWidget* parent, const QString& text, const QString& title) = 0;
+    // Stop icon, OK and "Lewati sisanya" (skip the rest); true when the user
+    // chose to skip. Escape or closing the box gives OK.
+    virtual bool ErrorBoxOfferingSkip(QWidget* parent, const QString& text, const QString& title) = 0;
     // Question icon, Yes/No/Cancel with Yes the default; Escape or closing gives Cancel.
     virtual Answer QuestionBox(QWidget* parent, const QString& text, const QString& title) = 0;
     // An existing file to open, or an empty string when cancelled.
@@ -36,6 +39,11 @@ public:
     // Runs the popup menu at a global point; the chosen action, or none.
     virtual QAction* PopupMenu(QMenu* menu, const QPoint& globalPos) = 0;
 };
+
+// The text that a message box shows for text: at most 200 characters, then
+// "..." when it was longer. A box of a huge text would take seconds to lay
+// out.
+QString BoxText(const QString& text);
 
 // The seam in force: Qt's dialogs unless a test installed another one.
 DialogSeam& Dialogs();

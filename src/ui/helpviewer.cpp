@@ -50,11 +50,13 @@ QString HelpFileMissingText(const QStringList& lookedAt)
     return QStringLiteral("Berkas bantuan tidak ditemukan. Sudah dicari di:\n%1").arg(lookedAt.join('\n'));
 }
 
-void ShowHelpContents(QWidget* parent)
+void ShowHelpContents(QWidget* parent, const QString& boxTitle)
 {
     const QString path = FindDataFile(HelpDataFile());
     if (path.isEmpty()) {
-        const QString title = parent ? parent->window()->windowTitle() : QStringLiteral("Lintara");
+        QString title = boxTitle;
+        if (title.isEmpty())
+            title = parent ? parent->window()->windowTitle() : QStringLiteral("Lintara");
         Dialogs().ErrorBox(parent, HelpFileMissingText(DataFileCandidates(HelpDataFile())), title);
         return;
     }

@@ -31,6 +31,6 @@ QString HelpFileMissingText(const QStringList& lookedAt);
 
 // "Isi": shows the help file's contents page in the help window, which is
 // made once (owned by the parent's window) and reused. When the file cannot
-// be found, an error box titled with the parent's caption names the path
-// looked for, and nothing else happens.
-void ShowHelpContents(QWidget* parent);
+// be found, an error box titled boxTitle (by default the parent window's
+// title) names the path looked for, and nothing else happens.
+void ShowHelpContents(QWidget* parent, const QString& boxTitle = QString());

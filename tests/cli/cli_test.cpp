@@ -1,5 +1,7 @@
 #include "cli_runner.h"
 
+#include <sys/mount.h>
+
 using namespace std::string_literals;
 
 namespace {
@@ -36,6 +38,31 @@ TEST_F(Cli, SearchReportsBadLinesOnStderr)
                               "START:  (0, 0)\n"
                               "FINISH: (5, 5)\n"
                               "No path from START to FINISH.\n");
+}
+
+// Names and keywords cannot send escape sequences to the terminal.
+TEST_F(Cli, SearchTextOutputWritesControlCharactersOut)
+{
+    const struct {
+        std::string Name;
+        std::string Shown;
+    } cases[] = {
+        {"\x1b]0;title\x07", "\\x1B]0;title\\x07"},
+        {"a\x1b[2Jb\tc\x7f", "a\\x1B[2Jb\\x09c\\x7F"},
+        {"\xc2\x85\xc2\x9b\xc2\xa0", "\\u{0085}\\u{009B}\xc2\xa0"},       // C1 controls; NBSP stays
+        {"\xe2\x80\xae" "evil\xe2\x81\xa6\xe2\x81\xa9", "\\u{202E}evil\\u{2066}\\u{2069}"},
+        {"\x9b" "2J \xe9t\xc3\xa9 \xe2\x80\xaf", "\\x9B2J \xe9t\xc3\xa9 \xe2\x80\xaf"},  // a lone CSI byte
+    };
+    for (const auto& c : cases) {
+        const std::string file = Put("evil.grf", "START 1 1 " + c.Name + "\nFINISH 2 1\nCONNECTOR 1 1 2 1\n");
+        const CliOutcome run = RunCli({"search", file});
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_NE(run.Out.find("START:  (1, 1) " + c.Shown + "\n"), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find("\n  (1, 1) " + c.Shown + "\n"), std::string::npos) << run.Out;
+    }
+    const std::string keyword = Put("keyword.grf", "\x1b[31mRED\xe2\x80\xae 1 1\n");
+    EXPECT_EQ(RunCli({"search", keyword}).Err, "Kesalahan kata kunci pada arsip: \\x1B[31mRED\\u{202E}\n");
+    EXPECT_NE(RunCli({"search", "--json", keyword}).Out.find(R"(arsip: \u001b[31mRED‮"])"), std::string::npos);
 }
 
 TEST_F(Cli, SearchWithJsonPrintsOneObject)
@@ -104,6 +131,35 @@ TEST_F(Cli, FileErrorsExitWithOne)
     const CliOutcome full = RunCli({"search", "--json", Example}, "/dev/full");
     EXPECT_EQ(full.Status, 1);
     EXPECT_EQ(full.Err, "Cannot write standard output.\n");
+}
+
+// save and render -o on a full disk: they fail and the old files stay.
+TEST_F(Cli, AFullDiskLeavesTheOldFilesAsTheyWere)
+{
+    const std::string disk = Dir + "/disk";
+    std::filesystem::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const std::string oldGraph = Slurp(LINTARA_SOURCE_DIR "/examples/kota.grf");
+    const std::string oldPicture = "\x89PNG not really";
+    std::ofstream(disk + "/out.grf", std::ios::binary) << oldGraph;
+    std::ofstream(disk + "/old.png", std::ios::binary) << oldPicture;
+    {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(1024, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", Example, disk + "/out.grf"},
+          std::vector<std::string>{"render", Example, "-o", disk + "/old.png"}}) {
+        const CliOutcome run = RunCli(args);
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_NE(run.Err.find("Cannot write file " + args.back() + ".\n"), std::string::npos) << run.Err;
+    }
+    EXPECT_EQ(Slurp(disk + "/out.grf"), oldGraph);
+    EXPECT_EQ(Slurp(disk + "/old.png"), oldPicture);
+    ::umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST_F(Cli, WrongUsageExitsWithTwo)

@@ -2,6 +2,7 @@
 
 #include "graph.h"
 #include "levelscan_oracle.h"
+#include "random_graphs.h"
 
 #include <gtest/gtest.h>
 
@@ -149,9 +150,7 @@ TEST(FindPathDeathTest, TagNeighboursRefusesLevelZero)
     EXPECT_DEATH(TagNeighbours(v, 0), "Assertion failed: num");
 }
 
-// The fast search against the literal level scan on random graphs: shared
-// cells, repeated and self-joining edges, several components, deletions, and
-// start and end anywhere.
+// The fast search against the literal level scan on random graphs.
 TEST(FindPath, MatchesTheLevelScanOnRandomGraphs)
 {
     std::mt19937 rng(2024);
@@ -159,34 +158,8 @@ TEST(FindPath, MatchesTheLevelScanOnRandomGraphs)
     int compared = 0;
     for (int round = 0; round < 1500; ++round) {
         ZGraph g;
-        const int side = 2 + static_cast<int>(rng() % 5);
-        const int vertices = 2 + static_cast<int>(rng() % 40);
-        std::uniform_int_distribution<int> cell(0, side - 1);
-        for (int i = 0; i < vertices; ++i)
-            g.AddNode(cell(rng), cell(rng));
-        const int edges = static_cast<int>(rng() % (2 * vertices + 1));
-        // Edges by cell, as a file names them (a cell may hold no vertex, two
-        // vertices, or name the same vertex at both ends), and by vertex, as
-        // the editor joins them.
-        std::vector<ZNode*> made(g.Nodes.begin(), g.Nodes.end());
-        for (int i = 0; i < edges; ++i) {
-            ZNode* a = g.NodeAt(cell(rng), cell(rng));
-            ZNode* b = g.NodeAt(cell(rng), cell(rng));
-            if (rng() % 2) {
-                a = made[rng() % made.size()];
-                b = made[rng() % made.size()];
-            }
-            if (a && b)
-                g.ConnectNodes(a, b);
-        }
-        if (rng() % 4 == 0)
-            g.DeleteNode(cell(rng), cell(rng));
-        std::vector<ZNode*> all(g.Nodes.begin(), g.Nodes.end());
-        if (all.size() < 2)
-            continue;
-        ZNode* s = all[rng() % all.size()];
-        ZNode* e = all[rng() % all.size()];
-        if (s == e)
+        const auto [s, e] = MakeRandomSearchGraph(rng, g);
+        if (!s)
             continue;
 
         const Path expected = LevelScanFindPath(s, e, g.Nodes);

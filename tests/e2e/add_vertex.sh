@@ -14,5 +14,5 @@ white_before=$(count_colour "$WORK/before.png" white)
 white_after=$(count_colour "$WORK/after.png" white)
 echo "white pixels before: $white_before, after: $white_after"
 ((white_after - white_before > 150)) || fail "no new disc on the screenshot"
-quit_lintara
+quit_lintara discard
 echo "add_vertex: ok"

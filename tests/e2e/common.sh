@@ -40,11 +40,16 @@ count_colour() {
 }
 
 # Chooses Keluar from the Arsip menu and expects the program to end with 0.
+# With "discard" as argument, answers the unsaved-changes question with No.
 quit_lintara() {
   window_geometry
   xdotool mousemove $((WX + 18)) $((WY + 10)) click 1
   sleep 0.5
   xdotool key Up Return
+  if [[ "${1:-}" == discard ]]; then
+    sleep 0.5
+    xdotool key alt+n
+  fi
   local status=0
   for _ in $(seq 50); do
     kill -0 "$APP_PID" 2>/dev/null || break

@@ -17,6 +17,7 @@ public:
     struct Box {
         QString Text;
         QString Title;
+        bool OfferedSkip = false;  // the box had "Lewati sisanya"
     };
 
     FakeDialogs() { SetDialogs(this); }
@@ -25,6 +26,7 @@ public:
     std::vector<Box> Errors;
     std::vector<Box> Questions;
     std::deque<Answer> Answers;        // Cancel when empty
+    int SkipAtError = -1;              // the error box (from 0) whose "Lewati sisanya" is chosen
     std::deque<QString> OpenNames;     // cancelled when empty
     std::deque<QString> SaveNames;     // cancelled when empty
     int OpenDialogs = 0;
@@ -35,6 +37,12 @@ public:
     int Popups = 0;
 
     void ErrorBox(QWidget*, const QString& text, const QString& title) override { Errors.push_back({text, title}); }
+
+    bool ErrorBoxOfferingSkip(QWidget*, const QString& text, const QString& title) override
+    {
+        Errors.push_back({text, title, true});
+        return static_cast<int>(Errors.size()) - 1 == SkipAtError;
+    }
 
     Answer QuestionBox(QWidget*, const QString& text, const QString& title) override
     {

@@ -58,6 +58,11 @@ public:
     ~RecordingDialogs() override { SetDialogs(nullptr); }
 
     void ErrorBox(QWidget*, const QString& text, const QString& title) override { Errors.push_back({text, title}); }
+    bool ErrorBoxOfferingSkip(QWidget* parent, const QString& text, const QString& title) override
+    {
+        ErrorBox(parent, text, title);
+        return false;
+    }
     Answer QuestionBox(QWidget*, const QString& text, const QString&) override
     {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();

@@ -22,11 +22,7 @@ protected:
     void Run(QAction* command) { command->trigger(); }
 
     // A changed, unnamed graph of one vertex.
-    void MakeChangedGraph()
-    {
-        form.Graph.AddNode(3, 3);
-        form.Modified = true;
-    }
+    void MakeChangedGraph() { Doc().AddNode(3, 3); }
 };
 
 }  // namespace
@@ -34,23 +30,25 @@ protected:
 TEST_F(DocumentTest, NewAndOpenAskOnlyWhenTheGraphHasChanges)
 {
     const QString path = WriteFile("a.grf", Example);
-    form.Graph.AddNode(9, 9);  // adding leaves Modified false
     Run(form.New1);
     EXPECT_TRUE(dialogs.Questions.empty());
-    EXPECT_TRUE(form.Graph.Nodes.empty());
 
     form.OriginX = -40;
     dialogs.OpenNames = {path};
     Run(form.Open1);
     EXPECT_TRUE(dialogs.Questions.empty());
-    EXPECT_EQ(form.Graph.Nodes.size(), 3u);
-    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(Graph().Nodes.size(), 3u);
+    EXPECT_EQ(Doc().FileName(), path);
     EXPECT_EQ(form.StatusBarText(), path);
-    EXPECT_FALSE(form.Modified);
+    EXPECT_FALSE(Doc().Modified());
     EXPECT_EQ(form.OriginX, -40);  // the view stays where it was
 
+    Doc().AddNode(9, 9);
+    dialogs.Answers = {Answer::No};
     Run(form.New1);
-    EXPECT_TRUE(form.FileName.isEmpty());
+    EXPECT_EQ(dialogs.Questions.size(), 1u);
+    EXPECT_TRUE(Graph().Nodes.empty());
+    EXPECT_TRUE(Doc().FileName().isEmpty());
     EXPECT_TRUE(form.StatusBarText().isEmpty());
 }
 
@@ -78,8 +76,7 @@ TEST_F(DocumentTest, TheQuestionsAnswersDecideWhatHappens)
     for (const Case& c : cases) {
         TMainForm window;
         FakeDialogs script;
-        window.Graph.AddNode(3, 3);
-        window.Modified = true;
+        window.Document().AddNode(3, 3);
         script.Answers = {c.Reply};
         if (!c.SaveAs.isEmpty())
             script.SaveNames = {c.SaveAs};
@@ -89,8 +86,8 @@ TEST_F(DocumentTest, TheQuestionsAnswersDecideWhatHappens)
         EXPECT_EQ(script.Questions[0].Title, "Penyunting Verteks");
         EXPECT_EQ(script.SaveDialogs, c.SaveDialogs) << c.Name;
         EXPECT_EQ(script.OpenDialogs, c.OpenDialogs) << c.Name;
-        EXPECT_EQ(window.Graph.Nodes.empty(), c.Cleared) << c.Name;
-        EXPECT_EQ(window.Modified, !c.Cleared) << c.Name;
+        EXPECT_EQ(window.Document().Graph().Nodes.empty(), c.Cleared) << c.Name;
+        EXPECT_EQ(window.Document().Modified(), !c.Cleared) << c.Name;
         if (!c.SaveAs.isEmpty()) {
             EXPECT_EQ(ReadFile(c.SaveAs), "NODE 3 3 \n") << c.Name;
         }
@@ -102,15 +99,15 @@ TEST_F(DocumentTest, SaveAsOnlyNamesAndSaveWritesWithoutAsking)
     MakeChangedGraph();
     dialogs.SaveNames = {dir.filePath("named.grf")};
     Run(form.SaveAs1);
-    EXPECT_EQ(form.FileName, dir.filePath("named.grf"));
-    EXPECT_EQ(form.StatusBarText(), form.FileName);
-    EXPECT_TRUE(form.Modified);
-    EXPECT_FALSE(QFile::exists(form.FileName));
+    EXPECT_EQ(Doc().FileName(), dir.filePath("named.grf"));
+    EXPECT_EQ(form.StatusBarText(), Doc().FileName());
+    EXPECT_TRUE(Doc().Modified());
+    EXPECT_FALSE(QFile::exists(Doc().FileName()));
 
     const QString existing = WriteFile("named.grf", "old contents\n");
     Run(form.Save1);
     EXPECT_EQ(ReadFile(existing), "NODE 3 3 \n");
-    EXPECT_FALSE(form.Modified);
+    EXPECT_FALSE(Doc().Modified());
     EXPECT_TRUE(dialogs.Questions.empty());
     EXPECT_EQ(dialogs.SaveDialogs, 1);
 
@@ -119,27 +116,26 @@ TEST_F(DocumentTest, SaveAsOnlyNamesAndSaveWritesWithoutAsking)
     MakeChangedGraph();
     Run(form.Save1);
     EXPECT_EQ(dialogs.SaveDialogs, 2);
-    EXPECT_TRUE(form.FileName.isEmpty());
-    EXPECT_TRUE(form.Modified);
+    EXPECT_TRUE(Doc().FileName().isEmpty());
+    EXPECT_TRUE(Doc().Modified());
 }
 
 TEST_F(DocumentTest, SavingNeverDestroysTheOldFile)
 {
     const QByteArray old = "NODE 0 0 lama\n";
     const QString path = WriteFile("keep.grf", old);
-    form.Graph.AddNode(1, 2)->SetName(std::string(5000, 'x').c_str());
-    form.Modified = true;
+    Doc().SetName(Doc().AddNode(1, 2), std::string(5000, 'x'));
 
     // A file that cannot be created: its folder is a regular file.
-    form.FileName = WriteFile("plain", "") + "/inside.grf";
+    Doc().SetFileName(WriteFile("plain", "") + "/inside.grf");
     Run(form.Save1);
     ASSERT_EQ(dialogs.Errors.size(), 1u);
-    EXPECT_EQ(dialogs.Errors[0].Text, "Cannot create file " + form.FileName + ".");
+    EXPECT_EQ(dialogs.Errors[0].Text, "Cannot create file " + Doc().FileName() + ".");
     EXPECT_EQ(dialogs.Errors[0].Title, "Lintara");
-    EXPECT_TRUE(form.Modified);
+    EXPECT_TRUE(Doc().Modified());
 
     // A write that fails part way: the file size limit stops it after 1000 bytes.
-    form.FileName = path;
+    Doc().SetFileName(path);
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -151,28 +147,28 @@ TEST_F(DocumentTest, SavingNeverDestroysTheOldFile)
     ASSERT_EQ(dialogs.Errors.size(), 2u);
     EXPECT_EQ(dialogs.Errors[1].Text, "Cannot write file " + path + ".");
     EXPECT_EQ(ReadFile(path), old);
-    EXPECT_TRUE(form.Modified);
+    EXPECT_TRUE(Doc().Modified());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2u);  // no temporary file left
 
     // The Yes of New ends the command when its save fails: the graph stays.
     dialogs.Answers = {Answer::Yes};
-    form.FileName = dir.filePath("plain") + "/x.grf";
+    Doc().SetFileName(dir.filePath("plain") + "/x.grf");
     Run(form.New1);
-    EXPECT_EQ(form.Graph.Nodes.size(), 1u);
-    EXPECT_TRUE(form.Modified);
+    EXPECT_EQ(Graph().Nodes.size(), 1u);
+    EXPECT_TRUE(Doc().Modified());
 }
 
 TEST_F(DocumentTest, OpenFailuresAreReportedNotTakenForSuccess)
 {
-    MakeChangedGraph();
-    form.Modified = false;
+    Open("NODE 3 3 \n");
     const QString missing = dir.filePath("missing.grf");
     dialogs.OpenNames = {missing};
     Run(form.Open1);
     ASSERT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_EQ(dialogs.Errors[0].Text, "Cannot open file " + missing + ".");
-    EXPECT_TRUE(form.Graph.Nodes.empty());
-    EXPECT_EQ(form.FileName, missing);
+    EXPECT_TRUE(Graph().Nodes.empty());
+    EXPECT_EQ(Doc().FileName(), missing);
+    EXPECT_FALSE(Doc().Modified());
 
     // A file that opens but fails at its first read (the process's memory
     // at address 0): a read failure, not an empty graph.
@@ -187,16 +183,16 @@ TEST_F(DocumentTest, NamesSurviveSaveAndOpenByteForByte)
     const char* names[] = {"Pasar Baru", "  leading", "trailing  ", "caf\xC3\xA9 \xE2\x86\x92", "caf\xE9"};
     int col = 0;
     for (const char* name : names)
-        form.Graph.AddNode(col++, 0)->SetName(name);
+        Doc().SetName(Doc().AddNode(col++, 0), name);
     const QString path = dir.filePath("names.grf");
-    form.FileName = path;
+    Doc().SetFileName(path);
     Run(form.Save1);
     Run(form.New1);
     dialogs.OpenNames = {path};
     Run(form.Open1);
     col = 0;
     for (const char* name : names)
-        EXPECT_STREQ(form.Graph.NodeAt(col++, 0)->GetName(), name);
+        EXPECT_STREQ(Doc().NodeAt(col++, 0)->GetName(), name);
 }
 
 TEST_F(DocumentTest, ClosingWithChangesAsksFirst)
@@ -218,8 +214,8 @@ TEST_F(DocumentTest, ClosingWithChangesAsksFirst)
         TMainForm window;
         FakeDialogs script;
         window.show();
-        window.Graph.AddNode(0, 0);
-        window.Modified = c.Changed;
+        if (c.Changed)
+            window.Document().AddNode(0, 0);
         script.Answers = {c.Reply};
         if (!c.SaveAs.isEmpty())
             script.SaveNames = {dir.filePath(c.SaveAs)};
@@ -260,5 +256,30 @@ TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
     // Saved under the typed name with the default suffix, then cleared by New.
     EXPECT_EQ(ReadFile(path + ".grf"), "NODE 3 3 \n");
     EXPECT_EQ(form.SaveDialog1.LastName, path + ".grf");
-    EXPECT_TRUE(form.Graph.Nodes.empty());
+    EXPECT_TRUE(Graph().Nodes.empty());
+}
+
+TEST_F(DocumentTest, TheRealErrorBoxOffersToSkipFromTheSecondBoxOn)
+{
+    SetDialogs(nullptr);
+    QList<bool> offered;  // per box: it had "Lewati sisanya"
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        QAbstractButton* skip = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Lewati sisanya")
+                skip = button;
+        offered << (skip != nullptr);
+        (skip ? skip : box->button(QMessageBox::Ok))->click();
+    });
+    answerer.start(10);
+    form.LoadFromFile(WriteFile("bad.grf", "EDGE\nEDGE\nEDGE\nNODE 1 1\n"));
+    answerer.stop();
+    SetDialogs(&dialogs);
+    EXPECT_EQ(offered, QList<bool>({false, true}));
+    EXPECT_EQ(Graph().Nodes.size(), 1u);
 }

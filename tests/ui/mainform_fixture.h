@@ -33,6 +33,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
+    GraphDocument& Doc() { return form.Document(); }
+    const ZGraph& Graph() { return form.Document().Graph(); }
+
+    // Opens a graph file of these bytes in the window's document, as a file
+    // read at start-up: nothing unsaved.
+    void Open(const QByteArray& bytes)
+    {
+        form.LoadFromFile(WriteFile("start.grf", bytes));
+    }
+
     QString WriteFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = dir.filePath(name);

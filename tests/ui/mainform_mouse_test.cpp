@@ -11,15 +11,19 @@ namespace {
 
 class MouseTest : public MainFormTest {
 protected:
-    // a (1,1) and b (5,1) joined; c (1,4) alone.
+    // a (1,1) and b (5,1) joined; c (1,4) alone; nothing unsaved.
     void SetUp() override
     {
         MainFormTest::SetUp();
-        a = form.Graph.AddNode(1, 1);
-        b = form.Graph.AddNode(5, 1);
-        c = form.Graph.AddNode(1, 4);
-        ab = form.Graph.ConnectNodes(a, b);
-        form.Invalidate();
+        Reopen();
+    }
+    void Reopen()
+    {
+        Open("NODE 1 1 \nNODE 5 1 \nNODE 1 4 \nCONNECTOR 1 1 5 1\n");
+        a = Doc().NodeAt(1, 1);
+        b = Doc().NodeAt(5, 1);
+        c = Doc().NodeAt(1, 4);
+        ab = a->ConnectorTo(b);
     }
     ZNode* a = nullptr;
     ZNode* b = nullptr;
@@ -43,16 +47,16 @@ TEST_F(MouseTest, DragDropsOnlyOnAFreeCell)
         {"onto a free cell", {7, 6}, {7, 6}},
     };
     for (const auto& c : cases) {
-        form.Graph.MoveNode(a, 1, 1);
-        form.Modified = false;
+        Reopen();
         Press(Qt::LeftButton, 1, 1);
         EXPECT_EQ(form.MouseMode, Dragging) << c.Case;
         EXPECT_EQ(form.DragNode, a);
-        EXPECT_TRUE(form.Modified) << c.Case;
+        EXPECT_FALSE(Doc().Modified()) << c.Case;  // a press alone changes nothing
         MoveTo(c.To.Col, c.To.Row);
         Release(Qt::LeftButton, c.To.Col, c.To.Row);
         EXPECT_EQ((Cell{a->X, a->Y}), c.Expected) << c.Case;
-        EXPECT_EQ(form.Graph.NodeAt(c.Expected.Col, c.Expected.Row), a) << c.Case;
+        EXPECT_EQ(Doc().NodeAt(c.Expected.Col, c.Expected.Row), a) << c.Case;
+        EXPECT_EQ(Doc().Modified(), c.Expected.Col != 1 || c.Expected.Row != 1) << c.Case;
         EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), c.To) << c.Case;
         EXPECT_EQ(form.MouseMode, Idle);
         EXPECT_EQ(form.DragNode, nullptr);
@@ -87,11 +91,26 @@ TEST_F(MouseTest, ARightPressAbandonsADragAndOpensThePopupThere)
     EXPECT_EQ(form.MouseMode, Idle);
     Release(Qt::LeftButton, 8, 8);
     EXPECT_EQ((Cell{a->X, a->Y}), (Cell{1, 1}));
+    EXPECT_FALSE(Doc().Modified());
+    // The drag's pointer lasts until the next move.
+    MoveTo(9, 8);
+    EXPECT_EQ(form.Cursor, TCursor::crDefault);
+
+    // A new graph during a drag abandons it too.
+    Press(Qt::LeftButton, 1, 1);
+    MoveTo(2, 2);
+    form.New1->trigger();
+    EXPECT_EQ(form.MouseMode, Idle);
+    EXPECT_EQ(form.DragNode, nullptr);
+    MoveTo(3, 3);
+    EXPECT_EQ(form.Cursor, TCursor::crDefault);
+    Release(Qt::LeftButton, 3, 3);
+    EXPECT_TRUE(Graph().Nodes.empty());
 }
 
 TEST_F(MouseTest, PopupOffersWhatTheCellHolds)
 {
-    form.Graph.StartNode = a;
+    Doc().MarkStartNode(a);
     const struct {
         Cell At;
         QStringList Enabled;
@@ -117,27 +136,25 @@ TEST_F(MouseTest, ConnectingEndsOnTheNextLeftPress)
         bool Modified;
     } cases[] = {
         {"another vertex", {1, 4}, true, true},
-        {"an already joined vertex", {5, 1}, false, true},
+        {"an already joined vertex", {5, 1}, false, false},
         {"the first vertex itself", {1, 1}, false, false},
         {"an empty cell", {9, 9}, false, false},
     };
     for (const auto& c : cases) {
-        if (ZNodeConnector* ac = a->ConnectorTo(this->c))
-            form.Graph.DeleteConnector(ac);
+        Reopen();
         Choose(1, 1, "PopupConnectNode");
         EXPECT_EQ(form.MouseMode, Connecting) << c.Case;
         EXPECT_EQ(form.Node1, a);
         EXPECT_EQ(form.Cursor, TCursor::crCross);
-        form.Modified = false;
-        const std::size_t edges = form.Graph.Connectors.size();
+        const std::size_t edges = Graph().Connectors.size();
         Press(Qt::LeftButton, c.Target.Col, c.Target.Row);
         Release(Qt::LeftButton, c.Target.Col, c.Target.Row);
-        EXPECT_EQ(form.Graph.Connectors.size(), edges + (c.NewEdge ? 1 : 0)) << c.Case;
+        EXPECT_EQ(Graph().Connectors.size(), edges + (c.NewEdge ? 1 : 0)) << c.Case;
         if (c.NewEdge) {
-            EXPECT_EQ(form.Graph.Connectors.front()->First, a);
-            EXPECT_EQ(form.Graph.Connectors.front()->Second, this->c);
+            EXPECT_EQ(Graph().Connectors.front()->First, a);
+            EXPECT_EQ(Graph().Connectors.front()->Second, this->c);
         }
-        EXPECT_EQ(form.Modified, c.Modified) << c.Case;
+        EXPECT_EQ(Doc().Modified(), c.Modified) << c.Case;
         EXPECT_EQ(form.MouseMode, Idle);
         EXPECT_EQ(form.Node1, nullptr);
         EXPECT_EQ(form.Node2, nullptr);
@@ -157,9 +174,8 @@ TEST_F(MouseTest, RubberBandPointerTellsWhetherAnEdgeCanBeMade)
 
     const QImage before = form.Canvas->Image().copy();
     Choose(1, 1, "PopupConnectNode");  // a is joined to b
-    form.Modified = false;
     MoveTo(2, 3);
-    EXPECT_TRUE(form.Modified);
+    EXPECT_FALSE(Doc().Modified());  // the rubber band alone changes nothing
     EXPECT_EQ(form.Cursor, TCursor::crCross);
     EXPECT_NE(form.Canvas->Image(), before);  // the line is drawn
     MoveTo(5, 1);
@@ -170,49 +186,68 @@ TEST_F(MouseTest, RubberBandPointerTellsWhetherAnEdgeCanBeMade)
 
 TEST_F(MouseTest, LeftClicksSelectAndDeselectEdges)
 {
-    ZNodeConnector* ac = form.Graph.ConnectNodes(a, c);
-    form.Invalidate();
+    Open("NODE 1 1 \nNODE 5 1 \nNODE 1 4 \nCONNECTOR 1 1 1 4\nCONNECTOR 1 1 5 1\n");
+    a = Doc().NodeAt(1, 1);
+    ZNodeConnector* ab = a->ConnectorTo(Doc().NodeAt(5, 1));
+    ZNodeConnector* ac = a->ConnectorTo(Doc().NodeAt(1, 4));
     const QPoint onAb = At(3, 1);
     Click(3, 1);
-    EXPECT_EQ(form.Graph.SelectedConnector, ab);
+    EXPECT_EQ(Doc().SelectedConnector(), ab);
     EXPECT_EQ(QColor(Pixel(onAb.x(), onAb.y())), QColor(Qt::red));
     Click(1, 2);
-    EXPECT_EQ(form.Graph.SelectedConnector, ac);
+    EXPECT_EQ(Doc().SelectedConnector(), ac);
     EXPECT_NE(QColor(Pixel(onAb.x(), onAb.y())), QColor(Qt::red));
     Click(1, 2);
-    EXPECT_EQ(form.Graph.SelectedConnector, nullptr);
+    EXPECT_EQ(Doc().SelectedConnector(), nullptr);
     Click(3, 1);
     Click(9, 9);  // an empty cell deselects
-    EXPECT_EQ(form.Graph.SelectedConnector, nullptr);
-    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(Doc().SelectedConnector(), nullptr);
+    EXPECT_FALSE(Doc().Modified());
 }
 
-TEST_F(MouseTest, PopupCommandsChangeTheGraphWithoutMarkingItModified)
+// Every popup command that changes what a save writes leaves the document
+// unsaved; moving the cursor cell does not.
+TEST_F(MouseTest, PopupEditsMarkTheDocumentUnsaved)
 {
+    const struct {
+        const char* Item;
+        Cell At;
+    } cases[] = {
+        {"PopupAddNode", {8, 8}},    {"PopupDisconnectNodes", {3, 1}}, {"PopupDeleteNode", {1, 4}},
+        {"PpMarkStartNode", {1, 1}}, {"PpMarkEndNode", {5, 1}},
+    };
+    for (const auto& c : cases) {
+        Reopen();
+        Press(Qt::MiddleButton, 6, 6);
+        EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), (Cell{6, 6}));
+        EXPECT_FALSE(Doc().Modified()) << c.Item;
+        EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
+        Choose(c.At.Col, c.At.Row, c.Item);
+        EXPECT_TRUE(Doc().Modified()) << c.Item;
+        EXPECT_EQ(form.windowTitle(), "Penyunting Verteks *");
+    }
+    Reopen();
     Choose(8, 8, "PopupAddNode");
-    ASSERT_NE(form.Graph.NodeAt(8, 8), nullptr);
+    ASSERT_NE(Doc().NodeAt(8, 8), nullptr);
     const QPoint centre = At(8, 8);
     EXPECT_EQ(QColor(Pixel(centre.x(), centre.y())), QColor(Qt::white));  // drawn at once
     Choose(3, 1, "PopupDisconnectNodes");
     EXPECT_EQ(a->ConnectorTo(b), nullptr);
     Choose(1, 4, "PopupDeleteNode");
-    EXPECT_EQ(form.Graph.NodeAt(1, 4), nullptr);
-    Press(Qt::MiddleButton, 6, 6);
-    EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), (Cell{6, 6}));
-    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(Doc().NodeAt(1, 4), nullptr);
 }
 
 TEST_F(MouseTest, MarkingMovesTheRoleAndSetsModified)
 {
     Choose(1, 1, "PpMarkStartNode");
-    EXPECT_EQ(form.Graph.StartNode, a);
-    EXPECT_TRUE(form.Modified);
+    EXPECT_EQ(Doc().StartNode(), a);
+    EXPECT_TRUE(Doc().Modified());
     Choose(1, 1, "PpMarkEndNode");
-    EXPECT_EQ(form.Graph.EndNode, a);
-    EXPECT_EQ(form.Graph.StartNode, nullptr);
+    EXPECT_EQ(Doc().EndNode(), a);
+    EXPECT_EQ(Doc().StartNode(), nullptr);
     Choose(1, 1, "PpMarkStartNode");
-    EXPECT_EQ(form.Graph.StartNode, a);
-    EXPECT_EQ(form.Graph.EndNode, nullptr);
+    EXPECT_EQ(Doc().StartNode(), a);
+    EXPECT_EQ(Doc().EndNode(), nullptr);
 }
 
 TEST_F(MouseTest, NameEditorConfirmsWithEnterOrAPressAndCancelsWithEscape)
@@ -226,13 +261,14 @@ TEST_F(MouseTest, NameEditorConfirmsWithEnterOrAPressAndCancelsWithEscape)
     } cases[] = {
         {"Enter", "Pasar Baru", Qt::Key_Return, "Pasar Baru", true},
         {"Enter on an empty text", "", Qt::Key_Return, nullptr, true},
+        {"Enter on the same name", "Lama", Qt::Key_Return, "Lama", false},
         {"Escape", "Gambir", Qt::Key_Escape, "Lama", false},
-        {"a right press", " Monas ", 0, " Monas ", false},
+        {"a right press", " Monas ", 0, " Monas ", true},
         {"non-ASCII", QString::fromUtf8("Kota Tua \xC3\xA9"), Qt::Key_Enter, "Kota Tua \xC3\xA9", true},
     };
     for (const auto& c : cases) {
-        a->SetName("Lama");
-        form.Modified = false;
+        Open("NODE 1 1 Lama\n");
+        a = Doc().NodeAt(1, 1);
         Choose(1, 1, "PpSetName");
         ASSERT_TRUE(form.NameEdit->isVisible()) << c.Case;
         EXPECT_EQ(form.NameEdit->text(), "Lama");
@@ -251,14 +287,15 @@ TEST_F(MouseTest, NameEditorConfirmsWithEnterOrAPressAndCancelsWithEscape)
             EXPECT_STREQ(a->GetName(), c.Expected) << c.Case;
         else
             EXPECT_EQ(a->GetName(), nullptr) << c.Case;
-        EXPECT_EQ(form.Modified, c.Modified) << c.Case;
+        EXPECT_EQ(Doc().Modified(), c.Modified) << c.Case;
         EXPECT_EQ(form.NameEditTarget, nullptr);
     }
 }
 
 TEST_F(MouseTest, ANameReadFromAFileKeepsItsBytesUnlessEdited)
 {
-    a->SetName("caf\xE9");  // not UTF-8
+    Open("NODE 1 1 caf\xE9\n");  // not UTF-8
+    a = Doc().NodeAt(1, 1);
     Choose(1, 1, "PpSetName");
     EXPECT_EQ(form.NameEdit->text(), QString::fromUtf8("caf\xEF\xBF\xBD"));
     QTest::keyClick(form.NameEdit, Qt::Key_Return);
@@ -283,7 +320,7 @@ TEST_F(MainFormTest, BuildNameMarkAndSearchWithTheMouse)
     join({2, 2}, {2, 6});
     join({2, 6}, {6, 6});
     join({6, 6}, {10, 6});
-    EXPECT_EQ(form.Graph.Connectors.size(), 5u);
+    EXPECT_EQ(Graph().Connectors.size(), 5u);
 
     auto name = [this](Cell at, const char* text) {
         Choose(at.Col, at.Row, "PpSetName");
@@ -294,18 +331,20 @@ TEST_F(MainFormTest, BuildNameMarkAndSearchWithTheMouse)
     name({10, 6}, "Sekolah");
     Choose(2, 2, "PpMarkStartNode");
     Choose(10, 6, "PpMarkEndNode");
-    EXPECT_TRUE(form.Modified);
-    form.Modified = false;
+    EXPECT_TRUE(Doc().Modified());
+    dialogs.SaveNames = {dir.filePath("session.grf")};
+    form.Save1->trigger();
+    EXPECT_FALSE(Doc().Modified());
 
     form.Search1->trigger();
-    ZNode* home = form.Graph.NodeAt(2, 2);
-    ZNode* school = form.Graph.NodeAt(10, 6);
-    ZNode* topRight = form.Graph.NodeAt(6, 2);  // made before (2, 6): the path goes through it
-    ZNode* corner = form.Graph.NodeAt(6, 6);
-    EXPECT_EQ(form.Graph.Path, (std::vector<ZNode*>{school, corner, topRight, home}));
+    ZNode* home = Doc().NodeAt(2, 2);
+    ZNode* school = Doc().NodeAt(10, 6);
+    ZNode* topRight = Doc().NodeAt(6, 2);  // made before (2, 6): the path goes through it
+    ZNode* corner = Doc().NodeAt(6, 6);
+    EXPECT_EQ(Doc().Path(), (std::vector<ZNode*>{school, corner, topRight, home}));
     EXPECT_EQ(school->Tag, 4);
-    EXPECT_EQ(form.Graph.NodeAt(2, 6)->Tag, 2);
-    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(Doc().NodeAt(2, 6)->Tag, 2);
+    EXPECT_FALSE(Doc().Modified());
 
     // The path is drawn in green over the discs, between the centres.
     const QPoint mid = (At(6, 2) + At(6, 6)) / 2;
@@ -316,12 +355,15 @@ TEST_F(MainFormTest, BuildNameMarkAndSearchWithTheMouse)
 
 TEST_F(MouseTest, SearchNeedsTwoDifferentMarks)
 {
-    form.Graph.Path = {b, a};
-    form.Graph.StartNode = a;
+    Open("START 1 1 \nFINISH 5 1 \nCONNECTOR 1 1 5 1\n");
+    a = Doc().NodeAt(1, 1);
+    b = Doc().NodeAt(5, 1);
     form.Search1Click();
-    EXPECT_TRUE(form.Graph.Path.empty());
-    form.Graph.EndNode = b;
+    EXPECT_EQ(Doc().Path(), (std::vector<ZNode*>{b, a}));
+    Doc().MarkEndNode(nullptr);
     form.Search1Click();
-    EXPECT_EQ(form.Graph.Path, (std::vector<ZNode*>{b, a}));
-    EXPECT_FALSE(form.Modified);
+    EXPECT_TRUE(Doc().Path().empty());
+    Doc().MarkEndNode(a);  // a loses START
+    form.Search1Click();
+    EXPECT_TRUE(Doc().Path().empty());
 }

@@ -44,12 +44,12 @@ TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
     EXPECT_EQ(form.CellWidth, 18);
     EXPECT_EQ(form.CellHeight, 18);
     EXPECT_EQ(form.MouseMode, Idle);
-    EXPECT_FALSE(form.Modified);
-    EXPECT_TRUE(form.FileName.isEmpty());
+    EXPECT_FALSE(Doc().Modified());
+    EXPECT_TRUE(Doc().FileName().isEmpty());
     EXPECT_TRUE(form.StatusBarText().isEmpty());
     EXPECT_FALSE(form.NameEdit->isVisible());
     EXPECT_EQ(form.NameEdit->size(), QSize(121, 19));
-    EXPECT_TRUE(form.Graph.Nodes.empty());
+    EXPECT_TRUE(Graph().Nodes.empty());
 }
 
 TEST_F(MainFormTest, StartUpLoadShowsBadLinesInOrderAndKeepsTheGoodOnes)
@@ -57,15 +57,63 @@ TEST_F(MainFormTest, StartUpLoadShowsBadLinesInOrderAndKeepsTheGoodOnes)
     const QString path = WriteFile("bad.grf", "NODE 1 1 A\nEDGE 1 2 3 4\nCONNECTOR 1 1 9 9\nFINISH 2 2 B\n");
     TMainForm window;
     window.FormCreate({path});
-    EXPECT_EQ(window.FileName, path);
+    EXPECT_EQ(window.Document().FileName(), path);
     EXPECT_EQ(window.StatusBarText(), path);
-    EXPECT_FALSE(window.Modified);
-    EXPECT_EQ(window.Graph.Nodes.size(), 2u);
+    EXPECT_FALSE(window.Document().Modified());
+    EXPECT_EQ(window.Document().Graph().Nodes.size(), 2u);
     ASSERT_EQ(dialogs.Errors.size(), 2u);
     EXPECT_EQ(dialogs.Errors[0].Text, "Kesalahan kata kunci pada arsip: EDGE");
     EXPECT_EQ(dialogs.Errors[1].Text,
               "Kesalahan penghubung verteks pada arsip;\r\nX1=1  Y1=1  X2=9  Y2=9");
     EXPECT_EQ(dialogs.Errors[1].Title, "Penyunting Verteks");
+}
+
+TEST_F(MainFormTest, FromTheSecondBoxOfAReadOnTheRestCanBeSkippedAndTheReadingGoesOn)
+{
+    std::string lines = "NODE 1 1 A\n";
+    for (int i = 0; i < 1000; ++i)
+        lines += "CONNECTOR 5 5 6 6\n";
+    lines += "EDGE\nFINISH 2 2 B\n";
+    const QString path = WriteFile("many.grf", QByteArray::fromStdString(lines));
+    dialogs.SkipAtError = 2;
+    TMainForm window;
+    window.FormCreate({path});
+    ASSERT_EQ(dialogs.Errors.size(), 3u);
+    EXPECT_FALSE(dialogs.Errors[0].OfferedSkip);
+    EXPECT_TRUE(dialogs.Errors[1].OfferedSkip);
+    EXPECT_TRUE(dialogs.Errors[2].OfferedSkip);
+    EXPECT_EQ(window.Document().Graph().Nodes.size(), 2u);
+    EXPECT_NE(window.Document().Graph().EndNode, nullptr);
+
+    // The next read starts again with one box without the button.
+    window.LoadFromFile(path);
+    ASSERT_EQ(dialogs.Errors.size(), 1004u);
+    EXPECT_FALSE(dialogs.Errors[3].OfferedSkip);
+    EXPECT_TRUE(dialogs.Errors[4].OfferedSkip);
+}
+
+TEST_F(MainFormTest, ABoxShowsAtMost200CharactersOfAMessage)
+{
+    const std::string prefix = "Kesalahan kata kunci pada arsip: ";  // 33 characters
+    const std::string smile = "\xf0\x9f\x98\x80";                  // one character, two UTF-16 units
+    std::string smiles;
+    for (int i = 0; i < 300; ++i)
+        smiles += smile;
+    const struct {
+        std::string Keyword;
+        QString Shown;
+    } cases[] = {
+        {std::string(167, 'K'), QString::fromStdString(prefix + std::string(167, 'K'))},
+        {std::string(168, 'K'), QString::fromStdString(prefix + std::string(167, 'K') + "...")},
+        {std::string(1 << 20, 'K'), QString::fromStdString(prefix + std::string(167, 'K') + "...")},
+        {smiles, QString::fromStdString(prefix + smiles.substr(0, 167 * 4) + "...")},
+    };
+    for (const auto& c : cases) {
+        dialogs.Errors.clear();
+        form.LoadFromFile(WriteFile("long.grf", QByteArray::fromStdString(c.Keyword + " 1 1\n")));
+        ASSERT_EQ(dialogs.Errors.size(), 1u);
+        EXPECT_EQ(dialogs.Errors[0].Text, c.Shown) << c.Keyword.size();
+    }
 }
 
 TEST_F(MainFormTest, ScrollCodesMoveTheOriginAsTheTableSays)
@@ -116,8 +164,8 @@ TEST_F(MainFormTest, AStartUpFileThatCannotBeOpenedIsReportedAndKeepsItsName)
     ASSERT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_EQ(dialogs.Errors[0].Text, "Cannot open file " + missing + ".");
     EXPECT_EQ(dialogs.Errors[0].Title, "Lintara");
-    EXPECT_EQ(window.FileName, missing);
+    EXPECT_EQ(window.Document().FileName(), missing);
     EXPECT_EQ(window.StatusBarText(), missing);
-    EXPECT_TRUE(window.Graph.Nodes.empty());
-    EXPECT_FALSE(window.Modified);
+    EXPECT_TRUE(window.Document().Graph().Nodes.empty());
+    EXPECT_FALSE(window.Document().Modified());
 }

@@ -1,0 +1,4 @@
+# The graph document behind the main window and its undoable edits.
+list(APPEND LINTARA_UI_SOURCES
+  document/graphdocument.cpp
+)

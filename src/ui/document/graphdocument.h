@@ -1,0 +1,101 @@
+// The graph document behind the main window: it owns the graph (vertices,
+// edges, the START and end marks, the selected edge, the path of the last
+// search), the file name and the unsaved state, and it is the only way to
+// change them. Every edit is one method named as the window's command that
+// makes it; views listen to the signals and never refresh by hand.
+#pragma once
+
+#include "graph.h"
+#include "graphfile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class GraphDocument : public QObject {
+    Q_OBJECT
+public:
+    // What a change touched, for views that keep their own copies.
+    enum Change : unsigned {
+        Structure = 1,   // vertices, edges or cells
+        Labels = 2,      // names or search levels
+        Marks = 4,       // START or the end vertex
+        PathShown = 8,   // the path of the last search
+        Selection = 16,  // the selected edge
+        Everything = 31,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+
+    explicit GraphDocument(QObject* parent = nullptr);
+    ~GraphDocument() override;
+
+    // Read access for views and commands that look but do not change.
+    const ZGraph& Graph() const { return Model; }
+    ZNode* NodeAt(std::int32_t col, std::int32_t row) const { return Model.NodeAt(col, row); }
+    ZNodeConnector* ConnectorAt(std::int32_t col, std::int32_t row) const;
+    ZNode* StartNode() const { return Model.StartNode; }
+    ZNode* EndNode() const { return Model.EndNode; }
+    ZNodeConnector* SelectedConnector() const { return Model.SelectedConnector; }
+    const std::vector<ZNode*>& Path() const { return Model.Path; }
+
+    // --- edits: each changes what a save writes, and is one undoable step ---
+    // A new vertex on the cell; none (and no step) when the cell is taken.
+    ZNode* AddNode(std::int32_t col, std::int32_t row);
+    // The vertex on the cell with its edges; nothing when the cell is empty.
+    void DeleteNode(std::int32_t col, std::int32_t row);
+    // The edge joining a and b; an existing edge or none (a == b) makes no step.
+    ZNodeConnector* ConnectNodes(ZNode* a, ZNode* b);
+    void DeleteConnector(ZNodeConnector* e);
+    // A drag's drop; the same cell makes no step.
+    void MoveNode(ZNode* v, std::int32_t col, std::int32_t row);
+    // The name's bytes; an empty name leaves the vertex unnamed. The same
+    // name makes no step.
+    void SetName(ZNode* v, const std::string& name);
+    // Marks v (or, with none, nobody) as START or the end vertex; one vertex
+    // carries one role, so v loses the other mark.
+    void MarkStartNode(ZNode* v);
+    void MarkEndNode(ZNode* v);
+
+    // --- not edits: the file stays as it is ---
+    void SelectConnector(ZNodeConnector* e);
+    // Runs the search from START to the end vertex when both are set and
+    // differ; the levels and the path stay until the next search or undo.
+    void Search();
+
+    // --- the file ---
+    const QString& FileName() const { return Name; }
+    void SetFileName(const QString& name);
+    // True when the graph differs from what was last read or saved.
+    bool Modified() const { return Unsaved; }
+    // An empty, unnamed document.
+    void New();
+    // Replaces the graph with the file's (the name is kept even when the
+    // read fails); bad lines go to onMessage, one call each.
+    void Load(const QString& name, const MessageHandler& onMessage);
+    // Writes the graph to the file, replacing it only once all is written.
+    void SaveToFile(const QString& name);
+
+signals:
+    void Changed(GraphDocument::Changes what);
+    // The selected edge changed from old to now (either may be none).
+    void SelectionChanged(ZNodeConnector* old, ZNodeConnector* now);
+    // Vertices and edges that views borrow may have left the graph (a new
+    // graph, or an undo or redo): views drop their pointers into it.
+    void ReferencesDropped();
+    void FileNameChanged(const QString& name);
+    void ModifiedChanged(bool modified);
+
+private:
+    void SetModified(bool modified);
+    void MarkNode(ZNode* v, ZNode*& mark, ZNode*& otherMark);
+    // Clears the graph and tells every view.
+    void Clear();
+
+    ZGraph Model;
+    QString Name;
+    bool Unsaved = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GraphDocument::Changes)
