@@ -36,7 +36,10 @@ ZGraph& SharedMaze()
 }
 
 struct Viewer {
-    explicit Viewer(ZGraph& graph) : Graph(graph), Painter(graph), Image(1000, 600, LintaraCanvasFormat) {}
+    explicit Viewer(ZGraph& graph, int width = 1000, int height = 600)
+        : Graph(graph), Painter(graph), Image(width, height, LintaraCanvasFormat)
+    {
+    }
     void Paint() { Painter.Paint(Image, Image.rect(), Grid, Cell{3, 3}, Colors, Font); }
 
     ZGraph& Graph;
@@ -144,21 +147,13 @@ CellBox MazeBox()
     return CellBox{0, MazeSide - 1, 0, MazeSide - 1};
 }
 
-// A fitted view of the maze, with the search's levels and path or without.
-struct FittedViewer {
-    explicit FittedViewer(ZGraph& graph) : Graph(graph), Painter(graph), Image(1000, 700, LintaraCanvasFormat)
+// A 1000 x 700 view of the whole maze, drawn as the window draws it zoomed.
+struct FittedViewer : Viewer {
+    explicit FittedViewer(ZGraph& graph) : Viewer(graph, 1000, 700)
     {
         Painter.SetZoomDetail(true);
         Grid = FitGrid(MazeBox(), Image.width(), Image.height());
     }
-    void Paint() { Painter.Paint(Image, Image.rect(), Grid, Cell{3, 3}, Colors, Font); }
-
-    ZGraph& Graph;
-    GraphPainter Painter;
-    QImage Image;
-    CellGrid Grid;
-    PaintColors Colors = LintaraPaintColors(QGuiApplication::palette());
-    QFont Font = LintaraWindowFont();
 };
 
 void BM_FittedRepaint(benchmark::State& state)
