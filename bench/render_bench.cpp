@@ -3,7 +3,8 @@
 // without a search's levels and path, the first repaint after a search and
 // after an edit (the spatial index is rebuilt), and, for comparison, a
 // repaint that walks every item. Zoomed: the whole maze fitted into a
-// 1000 x 700 view (two cells a pixel), before and after a search, and one
+// 1000 x 700 view (two cells a pixel), before and after a search (with
+// the discs in their levels' colours or white), and one
 // zoom step about the pointer from there.
 #include "graph.h"
 #include "graphpainter.h"
@@ -159,10 +160,16 @@ struct FittedViewer : Viewer {
 void BM_FittedRepaint(benchmark::State& state)
 {
     ZGraph& graph = SharedMaze();
-    const bool searched = state.range(0) != 0;
-    if (searched)
+    const std::int64_t look = state.range(0);  // 0 as read, 1 searched, 2 searched with level colours
+    if (look > 0)
         graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
     FittedViewer v(graph);
+    if (look == 2) {
+        SearchView view;
+        for (const ZNode* n : graph.Nodes)
+            view.ColourScale = std::max(view.ColourScale, n->Tag);
+        v.Painter.SetSearchView(view);
+    }
     v.Paint();
     for (auto _ : state) {
         v.Paint();
@@ -172,7 +179,7 @@ void BM_FittedRepaint(benchmark::State& state)
     ResetTags(graph.Nodes);
     graph.Path.clear();
 }
-BENCHMARK(BM_FittedRepaint)->ArgName("searched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FittedRepaint)->ArgName("look")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One zoom step about the view's centre from the fitted view and back: the
 // repaint at the new zoom.

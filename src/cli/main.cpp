@@ -17,9 +17,9 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"search", "FILE [--json]", "read FILE and find the shortest path from START to FINISH", cli::SearchCommand},
+    {"search", "FILE [--json] [--levels] [--all-paths]", "read FILE and find the shortest path from START to FINISH", cli::SearchCommand},
     {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it", cli::SaveCommand},
-    {"render", "FILE -o OUT.png [--search] [--size WxH] [--origin X,Y]", "draw FILE as the editor shows it, into a PNG image", cli::RenderCommand},
+    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y]", "draw FILE as the editor shows it, into a PNG image", cli::RenderCommand},
 };
 
 std::string UsageText()
@@ -33,6 +33,12 @@ std::string UsageText()
     text +=
         "\n"
         "  --json    print the graph, the messages and the path as one JSON object\n"
+        "  --levels  with --json: the vertices of each level of the search, in the\n"
+        "            order it reached them\n"
+        "  --all-paths  search: with --json, the edges on some shortest path;\n"
+        "            render: those edges in light green under the path\n"
+        "  --step K  render: step K of the search, its newest level highlighted\n"
+        "  --level-colours  render: each reached vertex in the colour of its level\n"
         "  --help    print this text\n"
         "\n"
         "Exit status: 0 when the file was read (bad lines included), 1 when a file\n"

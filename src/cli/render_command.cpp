@@ -1,14 +1,20 @@
-// lintara-cli render FILE -o OUT.png [--search] [--size WxH] [--origin X,Y]:
-// draws what the editor's client area shows for FILE, with the editor's
-// drawing code, look and cell size, and writes it as a PNG image. The cursor
-// cell is (0, 0), as in a window just opened; --search runs the search
-// first, as "Cari!" does when there are a START and a FINISH vertex.
+// lintara-cli render FILE -o OUT.png [--search] [--step K] [--all-paths]
+// [--level-colours] [--size WxH] [--origin X,Y]: draws what the editor's
+// client area shows for FILE, with the editor's drawing code, look and cell
+// size, and writes it as a PNG image. The cursor cell is (0, 0), as in a
+// window just opened; --search runs the search first, as "Cari!" does when
+// there are a START and a FINISH vertex. --step, --all-paths and
+// --level-colours draw the search as the editor steps through it (they imply
+// --search): step K (the last step when K is beyond it) with its frontier
+// highlighted, the edges of every shortest path, the levels as colours.
 #include "commands.h"
 
 #include "atomicfile.h"
 #include "graphpainter.h"
 #include "lookandfeel.h"
 #include "search.h"
+#include "searchview.h"
+#include "stepper.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -29,6 +35,9 @@ struct RenderOptions {
     std::string FileName;
     std::string Output;
     bool Search = false;
+    std::optional<std::int32_t> Step;  // none: the last step
+    bool AllPaths = false;
+    bool LevelColours = false;
     int Width = 640;
     int Height = 480;
     std::int32_t OriginX = 0;
@@ -66,6 +75,18 @@ RenderOptions ParseRenderArgs(const Args& args)
             options.Output = value();
         } else if (arg == "--search") {
             options.Search = true;
+        } else if (arg == "--step") {
+            std::int32_t step = -1;
+            const std::string& text = value();
+            const auto read = std::from_chars(text.data(), text.data() + text.size(), step);
+            if (read.ec != std::errc() || read.ptr != text.data() + text.size() || step < 0)
+                throw UsageError("render: --step takes a step number from 0");
+            options.Step = step;
+            options.Search = true;
+        } else if (arg == "--all-paths") {
+            options.AllPaths = options.Search = true;
+        } else if (arg == "--level-colours") {
+            options.LevelColours = options.Search = true;
         } else if (arg == "--size") {
             const auto size = ParsePair<int>(value(), 'x');
             if (!size || size->first < 1 || size->second < 1 || size->first > LargestSide || size->second > LargestSide)
@@ -100,8 +121,16 @@ int RenderCommand(const Args& args)
     const RenderOptions options = ParseRenderArgs(args);
     auto graph = std::make_unique<ZGraph>();
     LoadGraphFile(options.FileName, *graph, PrintMessage);
-    if (options.Search && graph->StartNode && graph->EndNode && graph->StartNode != graph->EndNode)
-        graph->Path = FindPath(graph->StartNode, graph->EndNode, graph->Nodes);
+    const bool stepped = options.Step.has_value() || options.AllPaths || options.LevelColours;
+    std::optional<SearchStepper> stepper;
+    if (options.Search && graph->StartNode && graph->EndNode && graph->StartNode != graph->EndNode) {
+        if (stepped) {
+            stepper.emplace(*graph);
+            stepper->GoTo(options.Step.value_or(stepper->LastStep()));
+        } else {
+            graph->Path = FindPath(graph->StartNode, graph->EndNode, graph->Nodes);
+        }
+    }
 
     // Fonts need an application object; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -116,8 +145,11 @@ int RenderCommand(const Args& args)
     CellGrid grid;  // the editor's cells
     grid.OriginX = options.OriginX;
     grid.OriginY = options.OriginY;
-    GraphPainter(*graph).Paint(image, image.rect(), grid, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
-                               LintaraWindowFont());
+    GraphPainter painter(*graph);
+    if (stepper)
+        painter.SetSearchView(StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}));
+    painter.Paint(image, image.rect(), grid, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
+                  LintaraWindowFont());
 
     QByteArray png;
     QBuffer buffer(&png);

@@ -1,5 +1,8 @@
-// lintara-cli search FILE [--json]: reads FILE as the editor opens it and,
-// when it has a START and a FINISH vertex, runs the editor's search.
+// lintara-cli search FILE [--json [--levels] [--all-paths]]: reads FILE as
+// the editor opens it and, when it has a START and a FINISH vertex, runs the
+// editor's search. --levels adds to the JSON report the vertices of each
+// level in the order the search reached them, --all-paths the edges that lie
+// on some shortest path.
 //
 // The JSON report is written piece by piece, so that a graph of millions of
 // vertices needs no second copy in memory; nlohmann::json encodes the
@@ -7,12 +10,14 @@
 #include "commands.h"
 
 #include "check.h"
+#include "levels.h"
 #include "search.h"
 #include "terminaltext.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <unordered_set>
 
 namespace cli {
 
@@ -99,7 +104,44 @@ void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bo
     }
 }
 
-void WriteJson(Report& out, const ZGraph& graph, const std::string& messages)
+struct JsonExtras {
+    const SearchLevels* Levels = nullptr;    // "levels", when not none
+    const SearchLevels* AllPaths = nullptr;  // "all_path_edges", when not none
+};
+
+void WriteLevels(Report& out, const SearchLevels& levels, const NodeIndex& index)
+{
+    out << ",\"levels\":[";
+    for (std::int32_t level = 1; level <= levels.Count(); ++level) {
+        out << (level > 1 ? ",[" : "[");
+        const char* comma = "";
+        for (const ZNode* v : levels.Level(level)) {
+            out << comma << index(v);
+            comma = ",";
+        }
+        out << "]";
+    }
+    out << "]";
+}
+
+void WriteAllPathEdges(Report& out, const ZGraph& graph, const SearchLevels& levels)
+{
+    const std::unordered_set<const ZNodeConnector*> onPaths(levels.AllPathEdges().begin(),
+                                                            levels.AllPathEdges().end());
+    out << ",\"all_path_edges\":[";
+    const char* comma = "";
+    std::size_t i = 0;
+    for (const ZNodeConnector* e : graph.Connectors) {
+        if (onPaths.count(e)) {
+            out << comma << i;
+            comma = ",";
+        }
+        ++i;
+    }
+    out << "]";
+}
+
+void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, const JsonExtras& extras)
 {
     const NodeIndex index(graph.Nodes);
     out << "{\"messages\":[" << messages << "],\"nodes\":[";
@@ -131,7 +173,12 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages)
         out << comma << index(v);
         comma = ",";
     }
-    out << "]}\n";
+    out << "]";
+    if (extras.Levels)
+        WriteLevels(out, *extras.Levels, index);
+    if (extras.AllPaths)
+        WriteAllPathEdges(out, graph, *extras.AllPaths);
+    out << "}\n";
 }
 
 }  // namespace
@@ -140,9 +187,15 @@ int SearchCommand(const Args& args)
 {
     std::string fileName;
     bool json = false;
+    bool withLevels = false;
+    bool withAllPaths = false;
     for (const std::string& arg : args) {
         if (arg == "--json")
             json = true;
+        else if (arg == "--levels")
+            withLevels = true;
+        else if (arg == "--all-paths")
+            withAllPaths = true;
         else if (arg.size() > 1 && arg[0] == '-')
             throw UsageError("search has no option " + arg);
         else if (fileName.empty())
@@ -152,6 +205,8 @@ int SearchCommand(const Args& args)
     }
     if (fileName.empty())
         throw UsageError("search needs a FILE");
+    if ((withLevels || withAllPaths) && !json)
+        throw UsageError(std::string("search: ") + (withLevels ? "--levels" : "--all-paths") + " needs --json");
 
     auto owned = std::make_unique<ZGraph>();
     ZGraph& graph = *owned;
@@ -168,13 +223,19 @@ int SearchCommand(const Args& args)
     LoadGraphFile(fileName, graph, onMessage);
 
     const bool searched = graph.StartNode && graph.EndNode && graph.StartNode != graph.EndNode;
-    if (searched)
+    // The levels come from the same one search; without marks there are none.
+    SearchLevels levels;
+    if (searched && (withLevels || withAllPaths)) {
+        levels = SearchLevels(graph.StartNode, graph.EndNode, graph.Nodes);
+        graph.Path = levels.Path();
+    } else if (searched) {
         graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    }
 
     StdoutStream stdoutStream;
     Report out(stdoutStream);
     if (json)
-        WriteJson(out, graph, messages);
+        WriteJson(out, graph, messages, {withLevels ? &levels : nullptr, withAllPaths ? &levels : nullptr});
     else
         WriteText(out, graph, fileName, searched);
     out.Flush();

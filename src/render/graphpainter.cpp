@@ -45,6 +45,16 @@ QRgb EdgeColour(const ZGraph& graph, const ZNodeConnector& e, const PaintColors&
     return &e == graph.SelectedConnector ? CanvasColor::SelectedEdge : colors.Highlight.rgb();
 }
 
+// A 2-pixel line between the centres of two cells, when it reaches the clip box.
+void DrawWideSegment(PixelCanvas& canvas, const CellGrid& grid, const ZNode& from, const ZNode& to, QRgb colour)
+{
+    const PixelPoint a = grid.CellCentre(from.X, from.Y);
+    const PixelPoint b = grid.CellCentre(to.X, to.Y);
+    // The 2-pixel line reaches one pixel left of and above its centre line.
+    if (canvas.Clip().Touches(std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1, std::max(a.X, b.X), std::max(a.Y, b.Y)))
+        DrawWideLine(canvas, a, b, colour);
+}
+
 // The cursor cell's marker: the cell, widened about its centre to the
 // marker's smallest side.
 ClipBox MarkerBox(const CellGrid& grid, Cell cell)
@@ -146,6 +156,8 @@ void GraphPainter::Paint(QImage& image, const QRect& area, const CellGrid& grid,
     }
     const ClipBox focus = MarkerBox(grid, cursor);
     InvertDottedOutline(canvas, focus.Left, focus.Top, focus.Right, focus.Bottom);
+    if (View.AllPathEdges)
+        DrawAllPathEdges(canvas, grid);
     DrawPath(canvas, grid);
 }
 
@@ -170,6 +182,7 @@ void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid&
                              const DrawDetail& detail)
 {
     NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
+    painter.SetSearchView(&View);
     if (!Culling) {
         for (const ZNode* v : Graph.Nodes)
             painter.Draw(*v);
@@ -201,6 +214,7 @@ void GraphPainter::DrawOverview(QImage& image, PixelCanvas& canvas, const CellGr
         for (const ZNodeConnector* e : Graph.Connectors)
             DrawEdge(canvas, grid, *e, EdgeColour(Graph, *e, colors));
         NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
+        painter.SetSearchView(&View);
         for (const ZNode* v : Graph.Nodes)
             painter.Draw(*v);
     } else {
@@ -210,33 +224,64 @@ void GraphPainter::DrawOverview(QImage& image, PixelCanvas& canvas, const CellGr
         } else {
             DrawEdges(canvas, grid, colors);
         }
-        DrawSquares(canvas, grid);
+        if (View.Frontier > 0 || View.ColourScale > 0)
+            DrawColouredSquares(canvas, grid);
+        else
+            DrawSquares(canvas, grid);
     }
     if (const ZNodeConnector* selected = Graph.SelectedConnector)
         DrawEdge(canvas, grid, *selected, CanvasColor::SelectedEdge);
 }
 
+namespace {
+
+// The client columns and rows of the cells of one tile of the index, worked
+// out once per tile.
+class TileCorners {
+public:
+    explicit TileCorners(const CellGrid& grid) : Grid(grid) {}
+
+    void MoveTo(std::int64_t firstCol, std::int64_t firstRow)
+    {
+        if (Known && firstCol == Col && firstRow == Row)
+            return;
+        for (int c = 0; c < Side; ++c) {
+            Left[c] = FloorDiv(firstCol + c, Grid.CellsPerPixel) * Grid.CellWidth + Grid.OriginX;
+            Top[c] = FloorDiv(firstRow + c, Grid.CellsPerPixel) * Grid.CellHeight + Grid.OriginY;
+        }
+        Col = firstCol;
+        Row = firstRow;
+        Known = true;
+    }
+    // Of the cell at (col, row) from the tile's first cell.
+    std::int64_t LeftOf(std::int64_t col) const { return Left[col]; }
+    std::int64_t TopOf(std::int64_t row) const { return Top[row]; }
+
+private:
+    static constexpr int Side = 1 << SceneIndex::TileShift;
+    const CellGrid& Grid;
+    bool Known = false;
+    std::int64_t Col = 0, Row = 0;
+    std::int64_t Left[Side] = {};
+    std::int64_t Top[Side] = {};
+};
+
+}  // namespace
+
 void GraphPainter::DrawSquares(PixelCanvas& canvas, const CellGrid& grid)
 {
-    // Straight from the index's occupancy bits, with the pixel columns of a
-    // tile's cells worked out once per tile: a fitted view of a million
-    // vertices takes about 4 ms this way, against over 20 through
-    // NodePainter (bench/render_bench, BM_FittedRepaint).
-    constexpr int side = 1 << SceneIndex::TileShift;
-    std::int64_t left[side];
-    std::int64_t leftOf = 0;
-    bool known = false;
+    // Straight from the index's occupancy bits, with the pixels of a tile's
+    // cells worked out once per tile: a fitted view of a million vertices
+    // takes about 4 ms this way, against over 20 through NodePainter
+    // (bench/render_bench, BM_FittedRepaint).
+    TileCorners corners(grid);
     auto row = [&](std::int64_t firstCol, std::int64_t r, std::uint32_t mask) {
-        if (!known || firstCol != leftOf) {
-            for (int c = 0; c < side; ++c)
-                left[c] = FloorDiv(firstCol + c, grid.CellsPerPixel) * grid.CellWidth + grid.OriginX;
-            leftOf = firstCol;
-            known = true;
-        }
-        const std::int64_t top = FloorDiv(r, grid.CellsPerPixel) * grid.CellHeight + grid.OriginY;
+        const std::int64_t firstRow = r & ~std::int64_t{(1 << SceneIndex::TileShift) - 1};
+        corners.MoveTo(firstCol, firstRow);
+        const std::int64_t top = corners.TopOf(r - firstRow);
         std::int64_t last = INT64_MIN;
         for (; mask != 0; mask &= mask - 1) {
-            const std::int64_t x = left[__builtin_ctz(mask)];
+            const std::int64_t x = corners.LeftOf(__builtin_ctz(mask));
             if (x == last)
                 continue;  // cells that share a pixel
             last = x;
@@ -246,17 +291,49 @@ void GraphPainter::DrawSquares(PixelCanvas& canvas, const CellGrid& grid)
     Index.OccupiedRowsIn(CellsReaching(canvas.Clip(), grid, 0, 0, 0, 0), row);
 }
 
+void GraphPainter::DrawColouredSquares(PixelCanvas& canvas, const CellGrid& grid)
+{
+    // The levels' colours come from a table: working each out anew takes
+    // about 30 ms on the fitted maze (bench/render_bench, BM_FittedRepaint).
+    const std::int32_t scale = View.ColourScale;
+    if (LevelColours.size() != static_cast<std::size_t>(std::max(scale, 0)) + 1) {
+        LevelColours.assign(static_cast<std::size_t>(std::max(scale, 0)) + 1, CanvasColor::Disc);
+        for (std::int32_t level = 1; level <= scale; ++level)
+            LevelColours[static_cast<std::size_t>(level)] = LevelColour(level, scale);
+    }
+    // Tile by tile, each tile's vertices in their order: where cells share a
+    // pixel, the last vertex in Nodes gives its colour as in a repaint of
+    // every item, as long as a pixel's cells lie in one tile (2, 4, 8 or 16
+    // cells to a pixel); otherwise one of them does.
+    const CellRange range = CellsReaching(canvas.Clip(), grid, 0, 0, 0, 0);
+    TileCorners corners(grid);
+    auto tile = [&](std::int64_t firstCol, std::int64_t firstRow, const std::vector<std::uint32_t>& ordinals) {
+        corners.MoveTo(firstCol, firstRow);
+        for (std::uint32_t i : ordinals) {
+            const ZNode& v = *Index.Nodes()[i];
+            if (v.X < range.ColLo || v.X > range.ColHi || v.Y < range.RowLo || v.Y > range.RowHi)
+                continue;
+            const bool tabled = v.Tag > 0 && v.Tag <= scale && v.Tag != View.Frontier;
+            const std::int64_t x = corners.LeftOf(v.X - firstCol), y = corners.TopOf(v.Y - firstRow);
+            canvas.Fill(x, y, x + grid.CellWidth - 1, y + grid.CellHeight - 1,
+                        tabled ? LevelColours[static_cast<std::size_t>(v.Tag)] : DiscColour(View, v));
+        }
+    };
+    Index.NodeTilesIn(range, tile);
+}
+
 void GraphPainter::DrawPath(PixelCanvas& canvas, const CellGrid& grid)
 {
     const std::vector<ZNode*>& path = Graph.Path;
-    const ClipBox& clip = canvas.Clip();
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        const PixelPoint a = grid.CellCentre(path[i]->X, path[i]->Y);
-        const PixelPoint b = grid.CellCentre(path[i + 1]->X, path[i + 1]->Y);
-        // The 2-pixel line reaches one pixel left of and above its centre line.
-        if (clip.Touches(std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1, std::max(a.X, b.X), std::max(a.Y, b.Y)))
-            DrawWideLine(canvas, a, b, CanvasColor::Path);
-    }
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        DrawWideSegment(canvas, grid, *path[i], *path[i + 1], CanvasColor::Path);
+}
+
+void GraphPainter::DrawAllPathEdges(PixelCanvas& canvas, const CellGrid& grid)
+{
+    for (const ZNodeConnector* e : *View.AllPathEdges)
+        if (e->First && e->Second)
+            DrawWideSegment(canvas, grid, *e->First, *e->Second, CanvasColor::AllPathEdge);
 }
 
 QRect GraphPainter::DrawConnector(QImage& image, const ZNodeConnector& cn, const CellGrid& grid,
@@ -279,6 +356,7 @@ QRect GraphPainter::DrawNode(QImage& image, const ZNode& node, const CellGrid& g
     const LabelMetrics& metrics = MetricsFor(font);
     const DrawDetail detail = DetailFor(grid, metrics);
     NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
+    painter.SetSearchView(&View);
     return InImage(painter.Draw(node), image);
 }
 

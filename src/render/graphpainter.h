@@ -23,6 +23,7 @@
 #include "lookandfeel.h"
 #include "nodepainter.h"
 #include "sceneindex.h"
+#include "searchview.h"
 
 #include <QFont>
 #include <QImage>
@@ -49,6 +50,9 @@ public:
     // small cells leave out what does not fit. The two agree on cells of
     // 18 pixels.
     void SetZoomDetail(bool on) { ZoomDetailOn = on; }
+    // How a search shown step by step is drawn; the default view draws the
+    // picture after "Cari!".
+    void SetSearchView(const SearchView& view) { View = view; }
 
     // The whole picture inside area: background, dots, edges, vertices,
     // the cursor cell's focus rectangle, the path.
@@ -79,11 +83,14 @@ private:
     void DrawOverview(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics,
                       const PaintColors& colors, const DrawDetail& detail);
     void DrawSquares(PixelCanvas& canvas, const CellGrid& grid);
+    void DrawColouredSquares(PixelCanvas& canvas, const CellGrid& grid);
     void DrawPath(PixelCanvas& canvas, const CellGrid& grid);
+    void DrawAllPathEdges(PixelCanvas& canvas, const CellGrid& grid);
 
     const ZGraph& Graph;
     bool Culling = true;
     bool ZoomDetailOn = false;
+    SearchView View;
     std::unique_ptr<LabelMetrics> Metrics;
     LabelStamps Stamps;
     DiscShape Disc;
@@ -94,4 +101,5 @@ private:
     const ZNode* MeasuredStart = nullptr;
     const ZNode* MeasuredEnd = nullptr;
     std::vector<std::uint32_t> Ordinals;  // scratch
+    std::vector<QRgb> LevelColours;       // by level, for View.ColourScale
 };

@@ -2,6 +2,7 @@
 
 #include "graph.h"
 #include "lookandfeel.h"
+#include "searchview.h"
 
 #include <algorithm>
 
@@ -47,10 +48,11 @@ ClipBox NodePainter::Draw(const ZNode& node)
     const PixelPoint corner = Grid.CellToClient(node.X, node.Y);
     const ClipBox cell{corner.X, corner.Y, corner.X + Grid.CellWidth - 1, corner.Y + Grid.CellHeight - 1};
     if (clip.Touches(cell.Left, cell.Top, cell.Right, cell.Bottom)) {
+        const QRgb colour = View ? DiscColour(*View, node) : CanvasColor::Disc;
         if (Detail.Discs)
-            DrawDisc(Canvas, Disc, corner.X, corner.Y, CanvasColor::Disc);
+            DrawDisc(Canvas, Disc, corner.X, corner.Y, colour);
         else
-            Canvas.Fill(cell.Left, cell.Top, cell.Right, cell.Bottom, CanvasColor::Disc);
+            Canvas.Fill(cell.Left, cell.Top, cell.Right, cell.Bottom, colour);
     }
     if (!Detail.Labels)
         return cell;

@@ -16,6 +16,7 @@
 
 class ZGraph;
 class ZNode;
+struct SearchView;
 
 // What the picture shows of its items at a cell size.
 struct DrawDetail {
@@ -36,6 +37,9 @@ public:
     NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
                 const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc, const DrawDetail& detail);
 
+    // Discs coloured as the view says; white without one.
+    void SetSearchView(const SearchView* view) { View = view; }
+
     // Draws the vertex, clipped to the canvas; returns the pixels it may have changed.
     ClipBox Draw(const ZNode& node);
 
@@ -50,5 +54,6 @@ private:
     LabelStamps& Stamps;
     const DiscShape& Disc;
     const DrawDetail& Detail;
+    const SearchView* View = nullptr;
     std::optional<QPainter> Text;
 };

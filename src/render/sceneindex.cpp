@@ -236,6 +236,17 @@ void SceneIndex::NodesIn(const CellRange& range, std::vector<std::uint32_t>& out
     });
 }
 
+void SceneIndex::NodeTilesIn(
+    const CellRange& range,
+    const std::function<void(std::int64_t, std::int64_t, const std::vector<std::uint32_t>&)>& visit) const
+{
+    constexpr std::int64_t side = std::int64_t{1} << TileShift;
+    ForTilesIn(range, [&](const Tile& t, std::int64_t, std::int64_t) {
+        if (!t.NodeOrdinals.empty())
+            visit(static_cast<std::int64_t>(t.Col) * side, static_cast<std::int64_t>(t.Row) * side, t.NodeOrdinals);
+    });
+}
+
 void SceneIndex::OccupiedRowsIn(const CellRange& range,
                                 const std::function<void(std::int64_t, std::int64_t, std::uint32_t)>& visit) const
 {

@@ -46,6 +46,12 @@ public:
     // Appends the ordinals of the vertices with wide labels whose row lies
     // in RowLo..RowHi of the range.
     void WideLabelNodesIn(const CellRange& range, std::vector<std::uint32_t>& out) const;
+    // For each tile that the range reaches, in no particular order:
+    // visit(firstCol, firstRow, ordinals) with the tile's first cell and the
+    // ordinals of all its vertices in ascending order, those outside the
+    // range included.
+    void NodeTilesIn(const CellRange& range,
+                     const std::function<void(std::int64_t, std::int64_t, const std::vector<std::uint32_t>&)>& visit) const;
     // For each row of each tile that the range reaches, in no particular
     // order: visit(firstCol, row, mask), where bit c of the mask tells
     // whether cell (firstCol + c, row) of the range holds a vertex. Rows

@@ -7,7 +7,6 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("lintara");
-    setApplicationDisplayName(Title());
     setDesktopFileName("io.github.lintara.Lintara");
     setWindowIcon(LintaraIcon());
 }

@@ -166,7 +166,8 @@ TEST_F(Cli, WrongUsageExitsWithTwo)
 {
     const std::vector<std::vector<std::string>> wrong = {
         {}, {"find", Example}, {"search"}, {"search", Example, Example}, {"search", "--jsn", Example},
-        {"save", Example}, {"save", Example, "a", "b"}, {"save", "--json", Example}};
+        {"save", Example}, {"save", Example, "a", "b"}, {"save", "--json", Example}, {"search", Example, "--levels"},
+        {"search", "--all-paths", Example}};
     for (const std::vector<std::string>& args : wrong) {
         const CliOutcome run = RunCli(args);
         EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
@@ -181,4 +182,40 @@ TEST_F(Cli, WrongUsageExitsWithTwo)
     EXPECT_EQ(help.Out.rfind("Usage: lintara-cli COMMAND", 0), 0u);
     EXPECT_NE(help.Out.find("  search FILE [--json]"), std::string::npos);
     EXPECT_NE(help.Out.find("  save IN OUT"), std::string::npos);
+}
+
+// A diamond START-a-FINISH, START-b-FINISH with a tail FINISH-c: two
+// shortest paths. Edges stand in the JSON newest first.
+TEST_F(Cli, SearchWithLevelsAndAllPathsAddsThemToTheJson)
+{
+    const std::string file = Put("diamond.grf", "START 0 0\nNODE 2 0 a\nNODE 0 2 b\nFINISH 2 2\nNODE 4 2 c\n"
+                                                "CONNECTOR 0 0 0 2\nCONNECTOR 0 0 2 0\nCONNECTOR 2 0 2 2\n"
+                                                "CONNECTOR 0 2 2 2\nCONNECTOR 2 2 4 2\n");
+    const std::string plain = RunCli({"search", "--json", file}).Out;
+    ASSERT_EQ(plain.substr(plain.size() - 3), "]}\n");
+    const std::string head = plain.substr(0, plain.size() - 2);
+    const struct {
+        std::vector<std::string> options;
+        std::string extra;
+    } cases[] = {
+        {{"--levels"}, R"(,"levels":[[0],[2,1],[3]])"},
+        {{"--all-paths"}, R"(,"all_path_edges":[1,2,3,4])"},
+        {{"--all-paths", "--levels"}, R"(,"levels":[[0],[2,1],[3]],"all_path_edges":[1,2,3,4])"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"search", file, "--json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliOutcome run = RunCli(args);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out, head + c.extra + "}\n") << testing::PrintToString(c.options);
+    }
+    EXPECT_NE(plain.find(R"("edges":[[3,4],[2,3],[1,3],[0,1],[0,2]])"), std::string::npos) << plain;
+    EXPECT_NE(plain.find(R"("path":[3,1,0])"), std::string::npos) << plain;
+
+    // Without a FINISH there are no levels.
+    const std::string lone = Put("lone.grf", "START 0 0\nNODE 1 0\nCONNECTOR 0 0 1 0\n");
+    EXPECT_EQ(RunCli({"search", lone, "--json", "--levels", "--all-paths"}).Out,
+              R"({"messages":[],"nodes":[{"x":0,"y":0,"name":null,"tag":0},{"x":1,"y":0,"name":null,"tag":0}],)"
+              R"("start":0,"end":null,"edges":[[0,1]],"path":[],"levels":[],"all_path_edges":[]})"
+              "\n");
 }

@@ -4,6 +4,8 @@
 #include "graphpainter.h"
 #include "lookandfeel.h"
 #include "search.h"
+#include "searchview.h"
+#include "stepper.h"
 #include "stream.h"
 
 #include "cli_runner.h"
@@ -96,6 +98,44 @@ TEST_F(RenderCli, SearchDrawsThePathAndTheLevels)
     EXPECT_EQ(plain.pixel(18 * 30, 18 * 20), (window ^ 0x00ffffffu) | 0xff000000u);
 }
 
+// --step, --all-paths and --level-colours draw what the editor shows of the
+// stepped search; a step beyond the last is the last.
+TEST_F(RenderCli, StepsAsTheEditorShowsThem)
+{
+    const std::string file = Examples + "labirin-40x30.grf";
+    const struct {
+        std::vector<std::string> options;
+        std::int32_t step;  // -1: the last
+        SearchLook look;
+    } cases[] = {
+        {{"--step", "0"}, 0, {true, false, false}},
+        {{"--search", "--step", "17", "--level-colours"}, 17, {true, false, true}},
+        {{"--step", "100000", "--all-paths"}, -1, {true, true, false}},
+        {{"--level-colours", "--all-paths"}, -1, {false, true, true}},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Dir + "/step.png";
+        std::vector<std::string> args{file, "-o", out, "--size", "740x560"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliOutcome run = Render(args);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+
+        ZGraph graph;
+        FileStream in(file, FileStream::Mode::Read);
+        ReadGraph(graph, in, {});
+        SearchStepper stepper(graph);
+        stepper.GoTo(c.step < 0 ? stepper.LastStep() : c.step);
+        GraphPainter painter(graph);
+        painter.SetSearchView(StepView(stepper, c.look));
+        QImage expected(740, 560, LintaraCanvasFormat);
+        painter.Paint(expected, expected.rect(), CellGrid{}, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
+                      LintaraWindowFont());
+        const QImage png(QString::fromStdString(out), "PNG");
+        EXPECT_EQ(png.convertToFormat(LintaraCanvasFormat), expected) << testing::PrintToString(c.options);
+        EXPECT_EQ(CountColour(png, CanvasColor::Frontier) > 0, c.look.Frontier) << testing::PrintToString(c.options);
+    }
+}
+
 TEST_F(RenderCli, WrongUsageExitsWithTwo)
 {
     const std::string in = Examples + "contoh.grf", out = Dir + "/x.png";
@@ -111,6 +151,9 @@ TEST_F(RenderCli, WrongUsageExitsWithTwo)
         {in, "-o", out, "--origin", "1,2,3"},
         {in, "-o", out, "--origin", "2147483648,0"},
         {in, "-o", out, "--colour"},
+        {in, "-o", out, "--step"},
+        {in, "-o", out, "--step", "-1"},
+        {in, "-o", out, "--step", "2x"},
         {in, in, "-o", out},
     };
     for (const auto& args : cases) {

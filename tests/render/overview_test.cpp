@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 
 #include "graph.h"
+#include "searchview.h"
 #include "zoom.h"
 
 #include <gtest/gtest.h>
@@ -170,5 +171,29 @@ TEST(Overview, TheZoomsDetailChangesNothingWhereLabelsFit)
         other.Paint(zoomed);
         EXPECT_EQ(one.Image, other.Image) << zoom.Pixels;
         EXPECT_EQ(zoomed.DrawNode(other.Image, *a, other.Grid, other.Font), plain.DrawNode(one.Image, *a, one.Grid, one.Font));
+    }
+}
+
+TEST(Overview, SquaresTakeTheirLevelsColoursAndTheLastVertexOfAPixelWins)
+{
+    ZGraph g;
+    g.AddNode(0, 0)->Tag = 1;
+    g.AddNode(1, 1)->Tag = 3;  // shares pixel (0, 0) and comes later
+    g.AddNode(4, 0)->Tag = 2;  // the frontier
+    g.AddNode(6, 0);           // not reached
+    SearchView look;
+    look.ColourScale = 3;
+    look.Frontier = 2;
+    for (const bool culling : {true, false}) {
+        GraphPainter painter(g);
+        painter.SetZoomDetail(true);
+        painter.SetCulling(culling);
+        painter.SetSearchView(look);
+        ZoomedView view(Zoom{1, 2});
+        view.Paint(painter);
+        EXPECT_EQ(view.At(0, 0), LevelColour(3, 3)) << culling;
+        EXPECT_EQ(view.At(2, 0), CanvasColor::Frontier) << culling;
+        EXPECT_EQ(view.At(3, 0), White) << culling;
+        EXPECT_EQ(view.At(1, 0), Background) << culling;
     }
 }
