@@ -163,27 +163,103 @@ void ZGraph::DestroyConnector(ZNodeConnector* e)
 
 void ZGraph::DeleteNode(std::int32_t col, std::int32_t row)
 {
-    ZNode* v = NodeAt(col, row);
-    if (!v)
-        return;
+    if (ZNode* v = NodeAt(col, row)) {
+        DetachedNode d = DetachNode(v);
+        DestroyDetached(d);
+    }
+}
+
+namespace {
+
+// Takes e out of v's Links; its index there.
+std::uint32_t Unlink(ZNode* v, ZNodeConnector* e)
+{
+    const auto at = std::find(v->Links.begin(), v->Links.end(), e);
+    LINTARA_ASSERT(at != v->Links.end());
+    const auto place = static_cast<std::uint32_t>(at - v->Links.begin());
+    v->Links.erase(at);
+    return place;
+}
+
+// Puts e back at its index in v's Links. Cannot throw: the vector keeps the
+// room that e had before Unlink.
+void Relink(ZNode* v, ZNodeConnector* e, std::uint32_t place)
+{
+    LINTARA_ASSERT(place <= v->Links.size() && v->Links.size() < v->Links.capacity());
+    v->Links.insert(v->Links.begin() + place, e);
+}
+
+}  // namespace
+
+DetachedNode ZGraph::DetachNode(ZNode* v)
+{
+    LINTARA_ASSERT(v);
+    DetachedNode d;
+    d.Node = v;
+    d.Before = v->NodesHook.Prev;
+    d.WasStart = v == StartNode;
+    d.WasEnd = v == EndNode;
+    d.Edges.reserve(v->Links.size());  // the only step that may throw
     ++Changes;
-    if (v == StartNode)
+    if (d.WasStart)
         StartNode = nullptr;
-    else if (v == EndNode)
+    if (d.WasEnd)
         EndNode = nullptr;
     for (ZNodeConnector* e : v->Links) {
-        if (ZNode* o = e->OtherEnd(v))
-            o->RemoveConnector(e);
+        DetachedConnector de;
+        de.Edge = e;
+        de.Before = e->ConnectorsHook.Prev;
+        // Only the other end's Links lose the edge; v keeps its own list.
+        (e->First == v ? de.SecondPlace : de.FirstPlace) = Unlink(e->OtherEnd(v), e);
         Connectors.erase(e);
         if (e == SelectedConnector)
             SelectedConnector = nullptr;
-        DestroyConnector(e);
+        d.Edges.push_back(de);
     }
     if (std::find(Path.begin(), Path.end(), v) != Path.end())
         Path.clear();
     CellsIndex.Remove(v);
     Nodes.erase(v);
-    DestroyNode(v);
+    DetachedObjects += 1 + d.Edges.size();
+    return d;
+}
+
+void ZGraph::RestoreNode(DetachedNode& d)
+{
+    ZNode* v = d.Node;
+    LINTARA_ASSERT(v);
+    ++Changes;
+    Nodes.insert_after(d.Before, v);
+    // Order keys renumbered while v was out may put it out of order.
+    const ZNode* next = v->NodesHook.Next;
+    if ((d.Before && d.Before->Seq >= v->Seq) || (next && next->Seq <= v->Seq))
+        Renumber();
+    CellsIndex.Insert(v);
+    for (auto de = d.Edges.rbegin(); de != d.Edges.rend(); ++de) {
+        ZNodeConnector* e = de->Edge;
+        Connectors.insert_after(de->Before, e);
+        if (e->First == v)
+            Relink(e->Second, e, de->SecondPlace);
+        else
+            Relink(e->First, e, de->FirstPlace);
+    }
+    if (d.WasStart)
+        StartNode = v;
+    if (d.WasEnd)
+        EndNode = v;
+    DetachedObjects -= 1 + d.Edges.size();
+    d = DetachedNode();
+}
+
+void ZGraph::DestroyDetached(DetachedNode& d)
+{
+    if (!d.Node)
+        return;
+    for (const DetachedConnector& de : d.Edges)
+        DestroyConnector(de.Edge);
+    DestroyNode(d.Node);
+    DetachedObjects -= 1 + d.Edges.size();
+    d = DetachedNode();
 }
 
 ZNodeConnector* ZGraph::ConnectNodes(ZNode* a, ZNode* b)
@@ -209,14 +285,45 @@ ZNodeConnector* ZGraph::ConnectNodes(ZNode* a, ZNode* b)
 
 void ZGraph::DeleteConnector(ZNodeConnector* e)
 {
+    DetachedConnector d = DetachConnector(e);
+    DestroyDetached(d);
+}
+
+DetachedConnector ZGraph::DetachConnector(ZNodeConnector* e)
+{
     LINTARA_ASSERT(e && e->First && e->Second);
     ++Changes;
-    e->First->RemoveConnector(e);
-    e->Second->RemoveConnector(e);
+    DetachedConnector d;
+    d.Edge = e;
+    d.Before = e->ConnectorsHook.Prev;
+    d.FirstPlace = Unlink(e->First, e);
+    d.SecondPlace = Unlink(e->Second, e);
     Connectors.erase(e);
     if (e == SelectedConnector)
         SelectedConnector = nullptr;
-    DestroyConnector(e);
+    ++DetachedObjects;
+    return d;
+}
+
+void ZGraph::RestoreConnector(DetachedConnector& d)
+{
+    ZNodeConnector* e = d.Edge;
+    LINTARA_ASSERT(e);
+    ++Changes;
+    Connectors.insert_after(d.Before, e);
+    Relink(e->First, e, d.FirstPlace);
+    Relink(e->Second, e, d.SecondPlace);
+    --DetachedObjects;
+    d = DetachedConnector();
+}
+
+void ZGraph::DestroyDetached(DetachedConnector& d)
+{
+    if (!d.Edge)
+        return;
+    DestroyConnector(d.Edge);
+    --DetachedObjects;
+    d = DetachedConnector();
 }
 
 void ZGraph::ClearGraph()
@@ -234,11 +341,13 @@ void ZGraph::ClearGraph()
         e = next;
     }
     Connectors.reset();
-    // Nothing lives in the stores now: give their memory back, and number
-    // the vertices from 0 again.
-    NodeStore.Release();
-    ConnectorStore.Release();
-    NextSeq = 0;
+    // When nothing lives in the stores, give their memory back and number
+    // the vertices from 0 again; detached objects still live there.
+    if (DetachedObjects == 0) {
+        NodeStore.Release();
+        ConnectorStore.Release();
+        NextSeq = 0;
+    }
     CellsIndex.Clear();
     Path.clear();
     StartNode = EndNode = nullptr;

@@ -53,6 +53,27 @@ private:
     void* FreeList = nullptr;         // each free place holds the next
 };
 
+// An edge taken out of a graph but kept alive, so that it can be put back
+// at its old places: in Connectors after Before (at the front when none), and
+// at index FirstPlace of its First's Links and SecondPlace of its Second's.
+struct DetachedConnector {
+    ZNodeConnector* Edge = nullptr;
+    ZNodeConnector* Before = nullptr;
+    std::uint32_t FirstPlace = 0;
+    std::uint32_t SecondPlace = 0;
+};
+
+// A vertex taken out of a graph with its edges, kept alive to be put back:
+// in Nodes after Before, with its marks and its edges (in the order they were
+// taken out; the vertex's own Links stay as they were).
+struct DetachedNode {
+    ZNode* Node = nullptr;
+    ZNode* Before = nullptr;
+    bool WasStart = false;
+    bool WasEnd = false;
+    std::vector<DetachedConnector> Edges;
+};
+
 class ZGraph {
 public:
     ZGraph() = default;
@@ -85,6 +106,18 @@ public:
     ZNodeConnector* ConnectNodes(ZNode* a, ZNode* b);
     // Removes the edge from both ends and from Connectors, and deletes it.
     void DeleteConnector(ZNodeConnector* e);
+    // Reversible edits for undo, O(degree): Detach takes a vertex (with its
+    // edges) or an edge out of the graph as DeleteNode and DeleteConnector do,
+    // but keeps the objects; Restore puts them back at their old places, in
+    // the graph as it was right after the Detach (later edits undone first);
+    // Destroy deletes what a record holds once it is no longer needed.
+    DetachedNode DetachNode(ZNode* v);
+    void RestoreNode(DetachedNode& d);
+    void DestroyDetached(DetachedNode& d);
+    DetachedConnector DetachConnector(ZNodeConnector* e);
+    void RestoreConnector(DetachedConnector& d);
+    void DestroyDetached(DetachedConnector& d);
+
     // Deletes every vertex and edge and resets the marks, Path and the selection.
     void ClearGraph();
     // Puts the vertex on another cell; the only way to change X and Y of a
@@ -101,6 +134,7 @@ private:
     void Renumber();
 
     std::uint64_t Changes = 0;
+    std::size_t DetachedObjects = 0;  // vertices and edges held by records
     CellIndex CellsIndex;
     std::uint32_t NextSeq = 0;  // Order() of the next vertex
     // Where the vertices and the edges live.

@@ -80,6 +80,25 @@ public:
         ++Count;
     }
 
+    // Puts item right after pos, or at the front when pos is none.
+    void insert_after(T* pos, T* item)
+    {
+        if (!pos) {
+            push_front(item);
+            return;
+        }
+        ListHook<T>& hook = item->*Hook;
+        ListHook<T>& before = pos->*Hook;
+        hook.Prev = pos;
+        hook.Next = before.Next;
+        if (before.Next)
+            (before.Next->*Hook).Prev = item;
+        else
+            Tail = item;
+        before.Next = item;
+        ++Count;
+    }
+
     // The item must be an element of this list.
     void erase(T* item)
     {

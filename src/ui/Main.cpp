@@ -134,7 +134,12 @@ void TMainForm::CreateClientArea()
         bar->setPageStep(20);  // LargeChange
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setCursor(Qt::ArrowCursor);
+        // Its own menu ("Scroll here", "Left edge"...) would move the thumb
+        // without the view; the wheel is the window's (WheelScroll).
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        bar->installEventFilter(this);
     }
+    Canvas->installEventFilter(this);
     auto connectBar = [this](QScrollBar* bar, void (TMainForm::*handler)(TScrollCode, int)) {
         connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, handler](int action) {
             static const struct {
@@ -180,11 +185,41 @@ void TMainForm::CreateMenus()
     SaveAs1 = command(File1, "SaveAs1", "Simpan seb&agai...", &TMainForm::SaveAs1Click);
     File1->addSeparator()->setObjectName("N2");
     Exit1 = command(File1, "Exit1", "Keluar", &TMainForm::Exit1Click);
+    CreateEditMenu();
     Search1 = command(menuBar(), "Search1", "Cari!", &TMainForm::Search1Click);
     Help1 = menuBar()->addMenu("Bantuan");
     Help1->setObjectName("Help1");
     Contents1 = command(Help1, "Contents1", "Isi", &TMainForm::Contents1Click);
     About1 = command(Help1, "About1", "Tentang kami...", &TMainForm::About1Click);
+}
+
+void TMainForm::CreateEditMenu()
+{
+    // "Urungkan" and "Ulangi" name the step they would take back or make
+    // again, and are disabled when there is none.
+    Edit1 = menuBar()->addMenu("Sunting");
+    Edit1->setObjectName("Edit1");
+    QUndoStack& steps = Doc->UndoStack();
+    auto item = [this](const char* name, const QString& verb, const QList<QKeySequence>& keys, void (GraphDocument::*run)()) {
+        auto* action = new QAction(verb, Edit1);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setEnabled(false);
+        GraphDocument* doc = Doc;
+        connect(action, &QAction::triggered, this, [doc, run]() { RunHandler([doc, run]() { (doc->*run)(); }); });
+        Edit1->addAction(action);
+        return action;
+    };
+    auto caption = [](const QString& verb, const QString& step) { return step.isEmpty() ? verb : verb + ' ' + step; };
+    Undo1 = item("Undo1", "Urungkan", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &GraphDocument::Undo);
+    Redo1 = item("Redo1", "Ulangi", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                 &GraphDocument::Redo);
+    connect(&steps, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::undoTextChanged, Undo1,
+            [this, caption](const QString& step) { Undo1->setText(caption("Urungkan", step)); });
+    connect(&steps, &QUndoStack::redoTextChanged, Redo1,
+            [this, caption](const QString& step) { Redo1->setText(caption("Ulangi", step)); });
 }
 
 void TMainForm::CreatePopup()

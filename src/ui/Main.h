@@ -28,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QScrollBar;
+class QWheelEvent;
 class TCanvas;
 
 enum TMouseMode : std::uint8_t { Idle = 0, Dragging = 1, Connecting = 2 };
@@ -84,6 +85,9 @@ public:
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QAction* Search1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
@@ -106,6 +110,8 @@ public:
     ZNodeConnector* ConnectorAt(std::int32_t col, std::int32_t row) const;
     void HScrollBarScroll(TScrollCode code, int scrollPos);
     void VScrollBarScroll(TScrollCode code, int scrollPos);
+    // The mouse wheel over the client area or a bar: a line step a notch.
+    void WheelScroll(const QWheelEvent& event);
     void FormResize();
 
     // --- painting ---
@@ -161,6 +167,7 @@ private:
     void DocumentChanged(GraphDocument::Changes what);
     void DropReferences();
     void CreateMenus();
+    void CreateEditMenu();
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);
@@ -174,4 +181,5 @@ private:
 
     GraphDocument* Doc;  // a child of the window
     std::unique_ptr<GraphPainter> Painter;
+    QPoint WheelRest;  // wheel turns not yet a whole notch
 };

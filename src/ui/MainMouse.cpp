@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -265,5 +267,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == NameEdit && event->type() == QEvent::KeyPress)
         return NameEditKeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::Wheel && (watched == Canvas || watched == HScrollBar || watched == VScrollBar)) {
+        WheelScroll(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,6 +5,10 @@
 #include "lookandfeel.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cstdlib>
+#include <utility>
 
 CellGrid TMainForm::Grid() const
 {
@@ -64,6 +68,27 @@ void TMainForm::VScrollBarScroll(TScrollCode code, int /*scrollPos*/)
 {
     if (ScrollOrigin(OriginY, CellHeight, *VScrollBar, code))
         Invalidate();
+}
+
+void TMainForm::WheelScroll(const QWheelEvent& event)
+{
+    // Shift turns the wheel sideways.
+    QPoint delta = event.angleDelta();
+    if ((event.modifiers() & Qt::ShiftModifier) && delta.x() == 0)
+        delta = QPoint(delta.y(), 0);
+    // A notch is 120; finer wheels add up to notches.
+    WheelRest += delta;
+    auto notches = [](int& rest) {
+        const int n = rest / QWheelEvent::DefaultDeltasPerStep;
+        rest -= n * QWheelEvent::DefaultDeltasPerStep;
+        return n;
+    };
+    // Each notch is a click on an arrow of the bar: a line step of the view,
+    // and the thumb moves with it. Turned away from the user (up or left),
+    // the wheel steps towards the start.
+    for (auto [bar, n] : {std::pair{HScrollBar, notches(WheelRest.rx())}, std::pair{VScrollBar, notches(WheelRest.ry())}})
+        for (int i = 0; i < std::abs(n); ++i)
+            bar->triggerAction(n > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
 }
 
 void TMainForm::FormResize()

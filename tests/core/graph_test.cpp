@@ -100,6 +100,67 @@ TEST(ZGraph, DeleteNodeRemovesItsEdgesAndKeepsTheRestInOrder)
     EXPECT_EQ(g.EndNode, nullptr);
 }
 
+// Everything whose order matters: vertices, edges, each vertex's Links, marks.
+struct GraphState {
+    std::vector<ZNode*> Nodes;
+    std::vector<ZNodeConnector*> Connectors;
+    std::vector<std::vector<ZNodeConnector*>> Links;
+    ZNode* Start;
+    ZNode* End;
+    bool operator==(const GraphState& o) const
+    {
+        return Nodes == o.Nodes && Connectors == o.Connectors && Links == o.Links && Start == o.Start && End == o.End;
+    }
+};
+
+GraphState StateOf(const ZGraph& g)
+{
+    GraphState s{NodesOf(g), ConnectorsOf(g), {}, g.StartNode, g.EndNode};
+    for (ZNode* v : g.Nodes)
+        s.Links.push_back(v->Links);
+    return s;
+}
+
+TEST(ZGraph, DetachedVerticesAndEdgesComeBackAtTheirOldPlaces)
+{
+    ZGraph g;
+    ZNode* hub = g.AddNode(0, 0);
+    ZNode* n1 = g.AddNode(1, 0);
+    ZNode* n2 = g.AddNode(0, 1);
+    ZNode* n3 = g.AddNode(-1, 0);
+    ZNode* twin = g.AddNode(0, 0);  // shares the hub's cell, after it
+    ZNodeConnector* n1n2 = g.ConnectNodes(n1, n2);
+    g.ConnectNodes(hub, n1);
+    g.ConnectNodes(n2, n3);
+    g.ConnectNodes(n2, hub);
+    g.ConnectNodes(hub, n3);
+    g.ConnectNodes(n3, n1);
+    g.StartNode = hub;
+    g.EndNode = n3;
+    const GraphState before = StateOf(g);
+
+    // Later detaches are restored first, as undo does.
+    DetachedConnector edge = g.DetachConnector(n1n2);
+    DetachedNode vertex = g.DetachNode(hub);
+    EXPECT_EQ(g.NodeAt(0, 0), twin);
+    EXPECT_EQ(g.StartNode, nullptr);
+    EXPECT_EQ(n1->Links, std::vector<ZNodeConnector*>{n1->Links.back()});
+    g.RestoreNode(vertex);
+    g.RestoreConnector(edge);
+    EXPECT_TRUE(StateOf(g) == before);
+    EXPECT_EQ(g.NodeAt(0, 0), hub);
+
+    // Undone and done again, then given up: deleted for good.
+    vertex = g.DetachNode(n2);
+    g.RestoreNode(vertex);
+    EXPECT_TRUE(StateOf(g) == before);
+    vertex = g.DetachNode(n2);
+    g.DestroyDetached(vertex);
+    g.DeleteNode(0, 0);
+    EXPECT_EQ(g.Nodes.size(), 3u);
+    EXPECT_EQ(g.Connectors.size(), 1u);
+}
+
 TEST(ZGraph, DeletingAVertexOfThePathEmptiesIt)
 {
     ZGraph g;

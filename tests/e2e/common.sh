@@ -29,6 +29,12 @@ window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$WINDOW" | sed 's/^X=/WX=/; s/^Y=/WY=/; s/^WIDTH=/WW=/; s/^HEIGHT=/WH=/')"
 }
 
+# The title that lintara gave its main window (WM_NAME: the window manager
+# may add to the other name properties).
+window_title() {
+  xprop -id "$WINDOW" WM_NAME | sed -n 's/^WM_NAME([A-Z_0-9]*) = "\(.*\)"$/\1/p'
+}
+
 screenshot() {
   sleep 0.5
   import -window root "$1"

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -24,7 +26,12 @@ QStringList Captions(const QList<QAction*>& actions)
 TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
 {
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
-    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Cari!", "Bantuan"}));
+    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Sunting", "Cari!", "Bantuan"}));
+    EXPECT_EQ(Captions(form.Edit1->actions()), QStringList({"Urungkan", "Ulangi"}));
+    EXPECT_FALSE(form.Undo1->isEnabled());
+    EXPECT_FALSE(form.Redo1->isEnabled());
+    EXPECT_EQ(form.Undo1->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
+    EXPECT_EQ(form.Redo1->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(Captions(form.File1->actions()),
               QStringList({"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "-", "Keluar"}));
     EXPECT_EQ(Captions(form.Help1->actions()), QStringList({"Isi", "Tentang kami..."}));
@@ -156,6 +163,66 @@ TEST_F(MainFormTest, ArrowStepsMoveByCellsAndAReleasedThumbJumps)
     EXPECT_EQ(form.OriginX, before + form.CellWidth);
 }
 
+TEST_F(MainFormTest, TheWheelStepsTheViewAndTheThumbALineANotch)
+{
+    const int cell = form.CellWidth;
+    const struct {
+        QWidget* Target;
+        Qt::KeyboardModifiers Modifiers;
+        QList<QPoint> Turns;  // angle deltas, one wheel event each
+        int OriginX, OriginY, HValue, VValue;
+    } cases[] = {
+        {form.Canvas, Qt::NoModifier, {{0, -120}}, 0, -cell, 0, 1},
+        {form.Canvas, Qt::NoModifier, {{0, 240}}, 0, 2 * cell, 0, -2},
+        {form.VScrollBar, Qt::NoModifier, {{0, -120}}, 0, -cell, 0, 1},
+        {form.HScrollBar, Qt::NoModifier, {{-120, 0}}, -cell, 0, 1, 0},
+        {form.Canvas, Qt::ShiftModifier, {{0, -120}}, -cell, 0, 1, 0},
+        {form.Canvas, Qt::ShiftModifier, {{0, 120}}, cell, 0, -1, 0},
+        {form.Canvas, Qt::NoModifier, {{0, -60}, {0, -50}}, 0, 0, 0, 0},  // not yet a notch
+        {form.Canvas, Qt::NoModifier, {{0, -60}, {0, -60}}, 0, -cell, 0, 1},
+    };
+    auto turn = [](QWidget* target, QPoint delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), delta, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        form.OriginX = form.OriginY = 0;
+        form.HScrollBar->setValue(0);
+        form.VScrollBar->setValue(0);
+        QPoint total;
+        for (const QPoint& delta : c.Turns) {
+            turn(c.Target, delta, c.Modifiers);
+            total += delta;
+        }
+        EXPECT_EQ(form.OriginX, c.OriginX) << "row " << row;
+        EXPECT_EQ(form.OriginY, c.OriginY) << "row " << row;
+        EXPECT_EQ(form.HScrollBar->value(), c.HValue) << "row " << row;
+        EXPECT_EQ(form.VScrollBar->value(), c.VValue) << "row " << row;
+        // Turned back as far, nothing of a notch is left for the next row.
+        turn(c.Target, -total, c.Modifiers);
+        ++row;
+    }
+}
+
+TEST_F(MainFormTest, TheScrollBarsHaveNoMenuOfTheirOwn)
+{
+    for (QScrollBar* bar : {form.HScrollBar, form.VScrollBar}) {
+        bool opened = false;
+        QTimer::singleShot(100, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                opened = true;
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bar, &event);
+        QTest::qWait(150);
+        EXPECT_FALSE(opened) << bar->objectName().toStdString();
+    }
+}
+
 TEST_F(MainFormTest, AStartUpFileThatCannotBeOpenedIsReportedAndKeepsItsName)
 {
     const QString missing = dir.filePath("nope.grf");
@@ -168,4 +235,11 @@ TEST_F(MainFormTest, AStartUpFileThatCannotBeOpenedIsReportedAndKeepsItsName)
     EXPECT_EQ(window.StatusBarText(), missing);
     EXPECT_TRUE(window.Document().Graph().Nodes.empty());
     EXPECT_FALSE(window.Document().Modified());
+}
+
+TEST_F(MainFormTest, UndoItemTakesTheLastStepBack)
+{
+    Doc().AddNode(2, 2);
+    form.Undo1->trigger();
+    EXPECT_TRUE(Graph().Nodes.empty());
 }

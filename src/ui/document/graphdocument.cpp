@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "cellgrid.h"
+#include "editcommands.h"
 #include "check.h"
 #include "search.h"
 #include "stream.h"
@@ -9,23 +10,45 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 
-GraphDocument::GraphDocument(QObject* parent) : QObject(parent) {}
+GraphDocument::GraphDocument(QObject* parent) : QObject(parent)
+{
+    connect(&Steps, &QUndoStack::cleanChanged, this, [this](bool clean) { emit ModifiedChanged(!clean); });
+}
 
-GraphDocument::~GraphDocument() = default;
+GraphDocument::~GraphDocument()
+{
+    // The steps give back the vertices and edges they hold before the graph
+    // goes, telling no view: the views may be half destroyed by now.
+    Steps.blockSignals(true);
+    Steps.clear();
+}
 
 ZNodeConnector* GraphDocument::ConnectorAt(std::int32_t col, std::int32_t row) const
 {
     return ::ConnectorAt(Model, col, row);
 }
 
-void GraphDocument::SetModified(bool modified)
+void GraphDocument::Push(QUndoCommand* step, Changes what)
 {
-    if (modified == Unsaved)
-        return;
-    Unsaved = modified;
-    emit ModifiedChanged(Unsaved);
+    std::unique_ptr<QUndoCommand> owned(step);
+    Steps.push(owned.release());
+    emit Changed(what);
+}
+
+void GraphDocument::Replayed(Changes what)
+{
+    if (!Model.Path.empty() || LevelsShown) {
+        Model.Path.clear();
+        if (LevelsShown)
+            ResetTags(Model.Nodes);
+        LevelsShown = false;
+        what |= PathShown | Labels;
+    }
+    // A step may have taken out a vertex or an edge that a view points at.
+    emit ReferencesDropped();
+    emit Changed(what);
 }
 
 ZNode* GraphDocument::AddNode(std::int32_t col, std::int32_t row)
@@ -33,8 +56,7 @@ ZNode* GraphDocument::AddNode(std::int32_t col, std::int32_t row)
     if (Model.NodeAt(col, row))
         return nullptr;
     ZNode* v = Model.AddNode(col, row);
-    SetModified(true);
-    emit Changed(Structure);
+    Push(new AddNodeCommand(*this, v), Structure);
     return v;
 }
 
@@ -43,14 +65,11 @@ void GraphDocument::DeleteNode(std::int32_t col, std::int32_t row)
     ZNode* v = Model.NodeAt(col, row);
     if (!v)
         return;
-    Changes what = Structure;
-    if (v == Model.StartNode || v == Model.EndNode)
-        what |= Marks;
+    Changes what = Structure | Marks;
     if (!Model.Path.empty() && std::find(Model.Path.begin(), Model.Path.end(), v) != Model.Path.end())
         what |= PathShown;
-    Model.DeleteNode(col, row);
-    SetModified(true);
-    emit Changed(what);
+    auto step = std::make_unique<DeleteNodeCommand>(*this, Model.DetachNode(v));
+    Push(step.release(), what);
 }
 
 ZNodeConnector* GraphDocument::ConnectNodes(ZNode* a, ZNode* b)
@@ -61,59 +80,59 @@ ZNodeConnector* GraphDocument::ConnectNodes(ZNode* a, ZNode* b)
     if (ZNodeConnector* existing = a->ConnectorTo(b))
         return existing;
     ZNodeConnector* e = Model.ConnectNodes(a, b);
-    SetModified(true);
-    emit Changed(Structure);
+    Push(new ConnectCommand(*this, e), Structure);
     return e;
 }
 
 void GraphDocument::DeleteConnector(ZNodeConnector* e)
 {
     LINTARA_ASSERT(e);
-    Model.DeleteConnector(e);
-    SetModified(true);
-    emit Changed(Structure);
+    auto step = std::make_unique<DisconnectCommand>(*this, Model.DetachConnector(e));
+    Push(step.release(), Structure);
 }
 
 void GraphDocument::MoveNode(ZNode* v, std::int32_t col, std::int32_t row)
 {
     LINTARA_ASSERT(v);
-    if (v->X == col && v->Y == row)
+    const Cell from{v->X, v->Y};
+    if (from.Col == col && from.Row == row)
         return;
     Model.MoveNode(v, col, row);
-    SetModified(true);
-    emit Changed(Structure);
+    Push(new MoveCommand(*this, v, from, Cell{col, row}), Structure);
 }
 
 void GraphDocument::SetName(ZNode* v, const std::string& name)
 {
     LINTARA_ASSERT(v);
-    const char* old = v->GetName();
-    if (name == (old ? old : ""))
+    std::string old = v->GetName() ? v->GetName() : "";
+    if (name == old)
         return;
     v->SetName(name.c_str());
-    SetModified(true);
-    emit Changed(Labels);
+    Push(new RenameCommand(*this, v, std::move(old), name), Labels);
 }
 
-void GraphDocument::MarkNode(ZNode* v, ZNode*& mark, ZNode*& otherMark)
+void GraphDocument::MarkNode(const char* stepName, ZNode* v, bool start)
 {
+    const MarkCommand::Marks from{Model.StartNode, Model.EndNode};
+    ZNode*& mark = start ? Model.StartNode : Model.EndNode;
+    ZNode*& otherMark = start ? Model.EndNode : Model.StartNode;
     if (v == mark)
         return;
+    // One vertex carries one role: the vertex marked loses the other mark.
     mark = v;
     if (v && otherMark == v)
         otherMark = nullptr;
-    SetModified(true);
-    emit Changed(Marks);
+    Push(new MarkCommand(*this, stepName, from, {Model.StartNode, Model.EndNode}), Marks);
 }
 
 void GraphDocument::MarkStartNode(ZNode* v)
 {
-    MarkNode(v, Model.StartNode, Model.EndNode);
+    MarkNode("Tandai sebagai Verteks Awal", v, true);
 }
 
 void GraphDocument::MarkEndNode(ZNode* v)
 {
-    MarkNode(v, Model.EndNode, Model.StartNode);
+    MarkNode("Tandai sebagai Verteks Akhir", v, false);
 }
 
 void GraphDocument::SelectConnector(ZNodeConnector* e)
@@ -128,8 +147,10 @@ void GraphDocument::SelectConnector(ZNodeConnector* e)
 void GraphDocument::Search()
 {
     Model.Path.clear();
-    if (Model.StartNode && Model.EndNode && Model.StartNode != Model.EndNode)
+    if (Model.StartNode && Model.EndNode && Model.StartNode != Model.EndNode) {
         Model.Path = FindPath(Model.StartNode, Model.EndNode, Model.Nodes);
+        LevelsShown = true;
+    }
     emit Changed(PathShown | Labels);
 }
 
@@ -143,7 +164,9 @@ void GraphDocument::SetFileName(const QString& name)
 
 void GraphDocument::Clear()
 {
+    Steps.clear();  // first: the steps give back what they hold
     Model.ClearGraph();
+    LevelsShown = false;
     emit ReferencesDropped();
     emit Changed(Everything);
 }
@@ -152,14 +175,12 @@ void GraphDocument::New()
 {
     Clear();
     SetFileName(QString());
-    SetModified(false);
 }
 
 void GraphDocument::Load(const QString& name, const MessageHandler& onMessage)
 {
     Clear();
     SetFileName(name);
-    SetModified(false);
     try {
         FileStream stream(QFile::encodeName(name).toStdString(), FileStream::Mode::Read);
         ReadGraph(Model, stream, onMessage);
@@ -174,5 +195,5 @@ void GraphDocument::Load(const QString& name, const MessageHandler& onMessage)
 void GraphDocument::SaveToFile(const QString& name)
 {
     WriteFileAtomically(QFile::encodeName(name).toStdString(), [this](TStream& out) { WriteGraph(Model, out); });
-    SetModified(false);
+    Steps.setClean();
 }

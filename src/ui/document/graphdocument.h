@@ -2,7 +2,12 @@
 // edges, the START and end marks, the selected edge, the path of the last
 // search), the file name and the unsaved state, and it is the only way to
 // change them. Every edit is one method named as the window's command that
-// makes it; views listen to the signals and never refresh by hand.
+// makes it, and one step on the document's undo stack (editcommands.h);
+// views listen to the signals and never refresh by hand.
+//
+// Unsaved means that the undo stack is not where it was when the file was
+// last read or saved. Undo and redo clear the path and levels of the last
+// search: they belong to the graph as it was searched.
 #pragma once
 
 #include "graph.h"
@@ -10,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <cstdint>
 #include <string>
@@ -64,11 +70,16 @@ public:
     // differ; the levels and the path stay until the next search or undo.
     void Search();
 
+    // --- undo and redo: unlimited, cleared by New and Load ---
+    QUndoStack& UndoStack() { return Steps; }
+    void Undo() { Steps.undo(); }
+    void Redo() { Steps.redo(); }
+
     // --- the file ---
     const QString& FileName() const { return Name; }
     void SetFileName(const QString& name);
     // True when the graph differs from what was last read or saved.
-    bool Modified() const { return Unsaved; }
+    bool Modified() const { return !Steps.isClean(); }
     // An empty, unnamed document.
     void New();
     // Replaces the graph with the file's (the name is kept even when the
@@ -88,14 +99,21 @@ signals:
     void ModifiedChanged(bool modified);
 
 private:
-    void SetModified(bool modified);
-    void MarkNode(ZNode* v, ZNode*& mark, ZNode*& otherMark);
-    // Clears the graph and tells every view.
+    friend class EditCommand;
+    // Records an edit that is already made, and tells the views.
+    void Push(QUndoCommand* step, Changes what);
+    // After an undo or redo of a step that touched what.
+    void Replayed(Changes what);
+    void MarkNode(const char* stepName, ZNode* v, bool start);
+    // Clears the graph and the steps, and tells every view.
     void Clear();
 
     ZGraph Model;
     QString Name;
-    bool Unsaved = false;
+    bool LevelsShown = false;  // a search wrote levels into the vertices
+    // After Model: the steps hold detached vertices and edges of Model, and
+    // go first.
+    QUndoStack Steps;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(GraphDocument::Changes)

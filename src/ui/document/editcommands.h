@@ -1,0 +1,151 @@
+// The undoable steps of the graph document, one class per kind of edit. A
+// step is made by its document after the edit is done, so the first redo()
+// (which QUndoStack::push calls) changes nothing. Steps hold plain pointers
+// to vertices and edges: the stack undoes and redoes in order, so every
+// object a step names is in the graph, or held by a later step, whenever the
+// step runs. Objects taken out of the graph live on in the step that took them
+// out and are deleted with it.
+#pragma once
+
+#include "cellgrid.h"
+#include "graphdocument.h"
+
+#include <QUndoCommand>
+
+#include <string>
+
+class EditCommand : public QUndoCommand {
+public:
+    void undo() final;
+    void redo() final;
+
+protected:
+    EditCommand(GraphDocument& doc, const char* name, GraphDocument::Changes touches);
+    ZGraph& Graph() { return Doc.Model; }
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+
+private:
+    GraphDocument& Doc;
+    GraphDocument::Changes Touches;
+    bool Done = true;  // the edit was made before the step was pushed
+};
+
+// "Tambah verteks": v was added.
+class AddNodeCommand : public EditCommand {
+public:
+    AddNodeCommand(GraphDocument& doc, ZNode* v) : EditCommand(doc, "Tambah verteks", GraphDocument::Structure), V(v) {}
+    ~AddNodeCommand() override { Graph().DestroyDetached(Out); }
+
+private:
+    void Undo() override { Out = Graph().DetachNode(V); }
+    void Redo() override { Graph().RestoreNode(Out); }
+    ZNode* V;
+    DetachedNode Out;  // holds V while it is undone
+};
+
+// "Hapus verteks": the vertex and its edges were taken out into out.
+class DeleteNodeCommand : public EditCommand {
+public:
+    DeleteNodeCommand(GraphDocument& doc, DetachedNode out)
+        : EditCommand(doc, "Hapus verteks", GraphDocument::Structure | GraphDocument::Marks), V(out.Node),
+          Out(std::move(out))
+    {
+    }
+    ~DeleteNodeCommand() override { Graph().DestroyDetached(Out); }
+
+private:
+    void Undo() override { Graph().RestoreNode(Out); }
+    void Redo() override { Out = Graph().DetachNode(V); }
+    ZNode* V;
+    DetachedNode Out;  // holds V while it is done
+};
+
+// "Hubungi verteks": e was made.
+class ConnectCommand : public EditCommand {
+public:
+    ConnectCommand(GraphDocument& doc, ZNodeConnector* e)
+        : EditCommand(doc, "Hubungi verteks", GraphDocument::Structure), E(e)
+    {
+    }
+    ~ConnectCommand() override { Graph().DestroyDetached(Out); }
+
+private:
+    void Undo() override { Out = Graph().DetachConnector(E); }
+    void Redo() override { Graph().RestoreConnector(Out); }
+    ZNodeConnector* E;
+    DetachedConnector Out;
+};
+
+// "Putuskan rusuk": the edge was taken out into out.
+class DisconnectCommand : public EditCommand {
+public:
+    DisconnectCommand(GraphDocument& doc, DetachedConnector out)
+        : EditCommand(doc, "Putuskan rusuk", GraphDocument::Structure), E(out.Edge), Out(out)
+    {
+    }
+    ~DisconnectCommand() override { Graph().DestroyDetached(Out); }
+
+private:
+    void Undo() override { Graph().RestoreConnector(Out); }
+    void Redo() override { Out = Graph().DetachConnector(E); }
+    ZNodeConnector* E;
+    DetachedConnector Out;
+};
+
+// "Pindahkan verteks": a drag moved v from one cell to another.
+class MoveCommand : public EditCommand {
+public:
+    MoveCommand(GraphDocument& doc, ZNode* v, Cell from, Cell to)
+        : EditCommand(doc, "Pindahkan verteks", GraphDocument::Structure), V(v), From(from), To(to)
+    {
+    }
+
+private:
+    void Undo() override { Graph().MoveNode(V, From.Col, From.Row); }
+    void Redo() override { Graph().MoveNode(V, To.Col, To.Row); }
+    ZNode* V;
+    Cell From;
+    Cell To;
+};
+
+// "Beri nama": v's name changed from one text to another.
+class RenameCommand : public EditCommand {
+public:
+    RenameCommand(GraphDocument& doc, ZNode* v, std::string from, std::string to)
+        : EditCommand(doc, "Beri nama", GraphDocument::Labels), V(v), From(std::move(from)), To(std::move(to))
+    {
+    }
+
+private:
+    void Undo() override { V->SetName(From.c_str()); }
+    void Redo() override { V->SetName(To.c_str()); }
+    ZNode* V;
+    std::string From;
+    std::string To;
+};
+
+// "Tandai sebagai Verteks Awal" or "... Akhir": the marks were (start, end)
+// and became (start, end) again.
+class MarkCommand : public EditCommand {
+public:
+    struct Marks {
+        ZNode* Start;
+        ZNode* End;
+    };
+    MarkCommand(GraphDocument& doc, const char* name, Marks from, Marks to)
+        : EditCommand(doc, name, GraphDocument::Marks), From(from), To(to)
+    {
+    }
+
+private:
+    void Set(Marks m)
+    {
+        Graph().StartNode = m.Start;
+        Graph().EndNode = m.End;
+    }
+    void Undo() override { Set(From); }
+    void Redo() override { Set(To); }
+    Marks From;
+    Marks To;
+};
