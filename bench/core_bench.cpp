@@ -119,15 +119,10 @@ void BM_ReadMaze(benchmark::State& state)
 }
 BENCHMARK(BM_ReadMaze)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The same from a file already in memory: the parsing and graph building
-// without the system calls.
-void BM_ReadMazeFromMemory(benchmark::State& state)
+// Reads data into a new graph in every iteration; the graph of the last one
+// is kept for the counters, the others are deleted outside the timing.
+std::unique_ptr<ZGraph> ReadEveryIteration(benchmark::State& state, const std::string& data)
 {
-    std::string data;
-    {
-        std::ifstream in(MazeFile(), std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     std::unique_ptr<ZGraph> graph;
     for (auto _ : state) {
         state.PauseTiming();
@@ -137,10 +132,58 @@ void BM_ReadMazeFromMemory(benchmark::State& state)
         state.ResumeTiming();
         ReadGraph(*graph, stream, {});
     }
+    return graph;
+}
+
+// Reading the maze from a file already in memory: the parsing and graph building
+// without the system calls.
+void BM_ReadMazeFromMemory(benchmark::State& state)
+{
+    std::string data;
+    {
+        std::ifstream in(MazeFile(), std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::unique_ptr<ZGraph> graph = ReadEveryIteration(state, data);
     state.SetBytesProcessed(static_cast<std::int64_t>(data.size() * state.iterations()));
     AddGraphCounters(state, *graph);
 }
 BENCHMARK(BM_ReadMazeFromMemory)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// A file of a million vertex lines on cells a file may choose: random cells
+// (arg 0), all on one cell (arg 1), or cells whose keys times the Fibonacci
+// constant 0x9E3779B97F4A7C15 are 1, 2, 3..., which all fell on one run of
+// slots of the fixed hash the cell index once had (arg 2). Reading the last
+// two must take about as long as the first.
+std::string VertexLines(int kind)
+{
+    std::uint64_t inverse = 0x9E3779B97F4A7C15ull;  // Newton's iteration for the inverse mod 2^64
+    for (int k = 0; k < 5; ++k)
+        inverse *= 2 - 0x9E3779B97F4A7C15ull * inverse;
+    std::uint64_t random = 99;
+    std::string file;
+    for (std::uint64_t i = 1; i <= 1000000; ++i) {
+        std::int64_t x = 7, y = -7;
+        if (kind == 0) {
+            x = static_cast<std::int32_t>(NextRandom(random));
+            y = static_cast<std::int32_t>(NextRandom(random));
+        } else if (kind == 2) {
+            const std::uint64_t key = i * inverse;
+            x = static_cast<std::int32_t>(key >> 32);
+            y = static_cast<std::int32_t>(key & 0xFFFFFFFFu);
+        }
+        file += "NODE " + std::to_string(x) + " " + std::to_string(y) + " \n";
+    }
+    return file;
+}
+
+void BM_ReadChosenCells(benchmark::State& state)
+{
+    const std::string data = VertexLines(static_cast<int>(state.range(0)));
+    const std::unique_ptr<ZGraph> graph = ReadEveryIteration(state, data);
+    AddGraphCounters(state, *graph);
+}
+BENCHMARK(BM_ReadChosenCells)->ArgName("cells")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Emptying a graph of the maze's size (ClearGraph, also the first step of
 // every read).

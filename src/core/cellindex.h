@@ -1,7 +1,25 @@
-// Cell -> vertices index of a graph: an open-addressing hash table whose
-// slots hold the first vertex of each occupied cell; further vertices of the
-// same cell hang behind it through ZNode::NextInCell, in vertex-list order.
-// The key of a slot is read from its vertex, so a slot costs one pointer.
+// Cell -> vertices index of a graph: an open-addressing hash table (linear
+// probing, at most half full) whose slots hold the newest vertex of each
+// occupied cell. The vertices of one cell form a ring through
+// ZNode::NextInCell in vertex-list order, the newest pointing back to the
+// oldest, so the first vertex of a cell is one step from its slot, and a
+// vertex made later (as reading a file makes every vertex) is appended in
+// O(1) however many share its cell. The key of a slot is read from its
+// vertex, so a slot costs one pointer; the pointer's unused top 16 bits
+// hold 16 bits of the cell's hash, so that a probe reads a vertex only when
+// they match (a look-up of an empty cell then seldom reads any).
+//
+// The hash mixes the cell with a seed drawn once per process, so a file
+// cannot choose cells that all fall on one run of slots.
+//
+// Hand-written because it wins where the program spends its time, measured
+// against Abseil's flat_hash_set of the vertices with a transparent seeded
+// hash (bench/cellindex_bench.cpp, and core_bench built with each): reading
+// the 1000 x 1000 maze takes about 12% less CPU time (a look-up reads the slot
+// and the vertex; Abseil's reads control bytes, slot and vertex), filling and
+// finding occupied cells cost the same, and a slot takes 8 bytes against 9.
+// Abseil's is faster only at looking up empty cells (its control bytes are
+// an eighth of the table), which reading does once per new cell.
 #pragma once
 
 #include <cstddef>
@@ -36,9 +54,11 @@ class CellIndex {
 public:
     // The first vertex (in vertex-list order) on the cell, or none.
     ZNode* First(std::int32_t col, std::int32_t row) const;
-    // Adds a vertex under its current X and Y.
+    // Adds a vertex under its current X and Y. O(1) when it comes after every
+    // vertex of its cell in the vertex list; else it walks the cell's ring.
     void Insert(ZNode* node);
-    // Removes a vertex that was inserted under its current X and Y.
+    // Removes a vertex that was inserted under its current X and Y. O(1) for
+    // the first vertex of its cell; else it walks the cell's ring.
     void Remove(ZNode* node);
     void Clear();
     std::size_t CellCount() const { return Used; }
@@ -50,13 +70,24 @@ public:
     void PrefetchFirst(std::int32_t col, std::int32_t row) const;
 
 private:
-    std::size_t SlotOf(std::int32_t col, std::int32_t row) const;
+    // A vertex address with a tag of its cell's hash in the top 16 bits
+    // (user-space addresses have 48 bits); 0 is an empty slot.
+    using Entry = std::uintptr_t;
+    static constexpr unsigned TagShift = 48;
+    static constexpr std::uint64_t TagMask = 0xFFFF;
+
+    std::uint64_t HashOf(std::int32_t col, std::int32_t row) const;
+    std::size_t HomeOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> Shift); }
+    static Entry MakeEntry(ZNode* node, std::uint64_t hash);
+    static ZNode* NodeOf(Entry entry);
     std::size_t Find(std::int32_t col, std::int32_t row) const;  // slot index, or npos
+    void Place(Entry entry);  // into the first free slot from its home
     void Grow();
     void EraseSlot(std::size_t slot);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    std::vector<ZNode*, BlockAllocator<ZNode*>> Slots;
+    std::vector<Entry, BlockAllocator<Entry>> Slots;
     std::size_t Used = 0;
     unsigned Shift = 64;
+    std::uint64_t Seed = 0;  // the process's, set when the table is made
 };

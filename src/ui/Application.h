@@ -3,6 +3,8 @@
 // titled "Lintara" and the program goes on.
 #pragma once
 
+#include "dialogtexts.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -16,6 +18,10 @@ public:
     QString Title() const { return QStringLiteral("Lintara"); }
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    // Qt's dialogs in the user's language, or in Indonesian.
+    DialogTranslations Translations{QLocale::system()};
 };
 
 // The text of an error as the error box shows it: a full stop is added when

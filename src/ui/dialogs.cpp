@@ -30,6 +30,11 @@ public:
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         parent);
+        // The question is Indonesian, and so are its answers, whatever the
+        // locale (Alt+Y, Alt+T, Alt+B).
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ya"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Tidak"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Batal"));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {

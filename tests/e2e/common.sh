@@ -46,7 +46,8 @@ count_colour() {
 }
 
 # Chooses Keluar from the Arsip menu and expects the program to end with 0.
-# With "discard" as argument, answers the unsaved-changes question with No.
+# With "discard" as argument, answers the unsaved-changes question with
+# "Tidak" (No).
 quit_lintara() {
   window_geometry
   xdotool mousemove $((WX + 18)) $((WY + 10)) click 1
@@ -54,7 +55,7 @@ quit_lintara() {
   xdotool key Up Return
   if [[ "${1:-}" == discard ]]; then
     sleep 0.5
-    xdotool key alt+n
+    xdotool key alt+t
   fi
   local status=0
   for _ in $(seq 50); do

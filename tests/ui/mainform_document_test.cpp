@@ -2,7 +2,9 @@
 #include "mainform_fixture.h"
 
 #include "Application.h"
+#include "dialogtexts.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -239,6 +241,9 @@ TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Arsip belum disimpan.\r\nSimpan sekarang?");
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Ya");
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), "&Tidak");
+        EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "&Batal");
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -282,4 +287,63 @@ TEST_F(DocumentTest, TheRealErrorBoxOffersToSkipFromTheSecondBoxOn)
     SetDialogs(&dialogs);
     EXPECT_EQ(offered, QList<bool>({false, true}));
     EXPECT_EQ(Graph().Nodes.size(), 1u);
+}
+
+// Qt's dialogs: Qt's translation where one is installed for the locale,
+// Indonesian texts of our own otherwise.
+TEST_F(DocumentTest, QtsOwnDialogsSpeakTheUsersLanguageOrIndonesian)
+{
+    {
+        DialogTranslations german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_TRUE(german.QtTranslationLoaded());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    }
+    DialogTranslations indonesian(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    EXPECT_FALSE(indonesian.QtTranslationLoaded());
+
+    // The real save dialog on an existing file, and its overwrite question.
+    const QString existing = WriteFile("ada.grf", "NODE 1 1\n");
+    SetDialogs(nullptr);
+    QStringList dialogButtons;
+    QString question;
+    QStringList questionButtons;
+    auto texts = [](const QList<QAbstractButton*>& buttons) {
+        QStringList list;
+        for (QAbstractButton* b : buttons)
+            if (b->isVisible())
+                list << b->text().remove('&');
+        list.sort();
+        return list;
+    };
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("answered").toBool())
+            return;
+        modal->setProperty("answered", true);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            questionButtons = texts(box->buttons());
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (dialogButtons.isEmpty()) {
+                dialogButtons = texts(dialog->findChild<QDialogButtonBox*>()->buttons());
+                dialog->setProperty("answered", false);
+                // Later, so that this timer is free to answer the question.
+                QTimer::singleShot(0, dialog, [dialog] {
+                    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+                });
+            } else {
+                dialog->reject();
+            }
+        }
+    });
+    answerer.start(10);
+    form.SaveDialog1.LastName = existing;
+    EXPECT_EQ(Dialogs().SaveFileName(&form, form.SaveDialog1), "");
+    answerer.stop();
+    SetDialogs(&dialogs);
+    EXPECT_EQ(dialogButtons, QStringList({"Batal", "Simpan"}));
+    EXPECT_EQ(question, "ada.grf sudah ada.\nGanti arsip itu?");
+    EXPECT_EQ(questionButtons, QStringList({"Tidak", "Ya"}));
 }
