@@ -219,3 +219,28 @@ TEST_F(MainFormTest, TheUnsavedStateFollowsTheSavedPlaceOfTheSteps)
     form.New1->trigger();
     EXPECT_EQ(dialogs.Questions.size(), 1u);  // undone to the file: no question
 }
+
+// The window follows the document by itself: a name made wider by the
+// document, an undo or a redo is drawn as a freshly opened file draws it, also
+// where only the label reaches into the view.
+TEST_F(MainFormTest, TheWindowRedrawsWhatTheDocumentChanged)
+{
+    const std::string name = "Stasiun Jakarta Kota, " + std::string(150, 'x');
+    const QByteArray wide = QByteArray("NODE 1 1 ") + name.c_str() + "\nNODE 3 3 \n";
+    TMainForm fresh;
+    fresh.resize(form.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    fresh.LoadFromFile(WriteFile("wide.grf", wide));
+
+    Open("NODE 1 1 A\nNODE 3 3 \n");
+    Doc().DeleteNode(3, 3);
+    Doc().Undo();
+    form.Invalidate();
+    Doc().SetName(Doc().NodeAt(1, 1), name);
+    for (TMainForm* w : {&form, &fresh}) {
+        w->OriginX = -30 * w->CellWidth;  // the vertex's cell is far out of view, its label is not
+        w->Invalidate();
+    }
+    EXPECT_EQ(form.Canvas->Image(), fresh.Canvas->Image());
+}
