@@ -121,7 +121,10 @@ TEST(DocumentUndo, ARandomWalkOfEditsUndoesAndRedoesExactly)
             doc.Undo();
             ASSERT_EQ(Snapshot(doc), before) << "seed " << seed << ", edit " << i << ": "
                                              << doc.UndoStack().redoText().toStdString();
+            // The levels and the path belonged to the graph that was searched.
             EXPECT_TRUE(doc.Path().empty());
+            for (const ZNode* v : doc.Graph().Nodes)
+                ASSERT_EQ(v->Tag, 0) << "seed " << seed << ", edit " << i;
             doc.Redo();
             ASSERT_EQ(Snapshot(doc), after) << "seed " << seed << ", edit " << i;
             ASSERT_EQ(SearchResult(doc), found) << "seed " << seed << ", edit " << i;
