@@ -8,6 +8,7 @@
 #include "stream.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 #include <random>
 
@@ -246,4 +247,34 @@ TEST_F(MainFormTest, TheWindowRedrawsWhatTheDocumentChanged)
         w->Invalidate();
     }
     EXPECT_EQ(form.Canvas->Image(), fresh.Canvas->Image());
+}
+
+// Ctrl+Z and Ctrl+Shift+Z reach the steps from the window; in the name
+// editor Ctrl+Z takes back typing only. An undo during a drag ends the drag.
+TEST_F(MainFormTest, UndoKeysAndWhatTheyInterrupt)
+{
+    Open("NODE 1 1 \n");
+    Choose(4, 4, "PopupAddNode");
+    form.activateWindow();
+    form.Canvas->setFocus();
+    QTest::keyClick(form.Canvas, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc().NodeAt(4, 4), nullptr);
+    QTest::keyClick(form.Canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(Doc().NodeAt(4, 4), nullptr);
+
+    Choose(4, 4, "PpSetName");
+    Type(form.NameEdit, "ab");
+    QTest::keyClick(form.NameEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(form.NameEdit->isVisible());
+    EXPECT_NE(Doc().NodeAt(4, 4), nullptr);
+    QTest::keyClick(form.NameEdit, Qt::Key_Escape);
+
+    Press(Qt::LeftButton, 1, 1);
+    MoveTo(2, 2);
+    form.Undo1->trigger();  // takes the new vertex away
+    EXPECT_EQ(form.MouseMode, Idle);
+    EXPECT_EQ(form.DragNode, nullptr);
+    Release(Qt::LeftButton, 2, 2);
+    EXPECT_NE(Doc().NodeAt(1, 1), nullptr);  // the drag moved nothing
+    EXPECT_EQ(Doc().NodeAt(4, 4), nullptr);
 }
