@@ -4,7 +4,8 @@
 // and the unsaved state. The window changes the graph only through the
 // document and repaints when the document says it changed. Its handlers live
 // in several files:
-//   Main.cpp          construction, start-up, shell commands, search
+//   Main.cpp          construction, start-up, following the document, the
+//                     Sunting menu, shell commands, search
 //   MainView.cpp      cells, scrolling, resizing, painting
 //   MainMouse.cpp     mouse editing, popup commands, name editor
 //   MainDocument.cpp  New, Open, Save, Save As, closing

@@ -8,6 +8,7 @@
 #include "stream.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 #include <random>
 
@@ -121,7 +122,10 @@ TEST(DocumentUndo, ARandomWalkOfEditsUndoesAndRedoesExactly)
             doc.Undo();
             ASSERT_EQ(Snapshot(doc), before) << "seed " << seed << ", edit " << i << ": "
                                              << doc.UndoStack().redoText().toStdString();
+            // The levels and the path belonged to the graph that was searched.
             EXPECT_TRUE(doc.Path().empty());
+            for (const ZNode* v : doc.Graph().Nodes)
+                ASSERT_EQ(v->Tag, 0) << "seed " << seed << ", edit " << i;
             doc.Redo();
             ASSERT_EQ(Snapshot(doc), after) << "seed " << seed << ", edit " << i;
             ASSERT_EQ(SearchResult(doc), found) << "seed " << seed << ", edit " << i;
@@ -218,4 +222,59 @@ TEST_F(MainFormTest, TheUnsavedStateFollowsTheSavedPlaceOfTheSteps)
     form.Undo1->trigger();
     form.New1->trigger();
     EXPECT_EQ(dialogs.Questions.size(), 1u);  // undone to the file: no question
+}
+
+// The window follows the document by itself: a name made wider by the
+// document, an undo or a redo is drawn as a freshly opened file draws it, also
+// where only the label reaches into the view.
+TEST_F(MainFormTest, TheWindowRedrawsWhatTheDocumentChanged)
+{
+    const std::string name = "Stasiun Jakarta Kota, " + std::string(150, 'x');
+    const QByteArray wide = QByteArray("NODE 1 1 ") + name.c_str() + "\nNODE 3 3 \n";
+    TMainForm fresh;
+    fresh.resize(form.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    fresh.LoadFromFile(WriteFile("wide.grf", wide));
+
+    Open("NODE 1 1 A\nNODE 3 3 \n");
+    Doc().DeleteNode(3, 3);
+    Doc().Undo();
+    form.Invalidate();
+    Doc().SetName(Doc().NodeAt(1, 1), name);
+    for (TMainForm* w : {&form, &fresh}) {
+        w->OriginX = -30 * w->CellWidth;  // the vertex's cell is far out of view, its label is not
+        w->Invalidate();
+    }
+    EXPECT_EQ(form.Canvas->Image(), fresh.Canvas->Image());
+}
+
+// Ctrl+Z and Ctrl+Shift+Z reach the steps from the window; in the name
+// editor Ctrl+Z takes back typing only. An undo during a drag ends the drag.
+TEST_F(MainFormTest, UndoKeysAndWhatTheyInterrupt)
+{
+    Open("NODE 1 1 \n");
+    Choose(4, 4, "PopupAddNode");
+    form.activateWindow();
+    form.Canvas->setFocus();
+    QTest::keyClick(form.Canvas, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc().NodeAt(4, 4), nullptr);
+    QTest::keyClick(form.Canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(Doc().NodeAt(4, 4), nullptr);
+
+    Choose(4, 4, "PpSetName");
+    Type(form.NameEdit, "ab");
+    QTest::keyClick(form.NameEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(form.NameEdit->isVisible());
+    EXPECT_NE(Doc().NodeAt(4, 4), nullptr);
+    QTest::keyClick(form.NameEdit, Qt::Key_Escape);
+
+    Press(Qt::LeftButton, 1, 1);
+    MoveTo(2, 2);
+    form.Undo1->trigger();  // takes the new vertex away
+    EXPECT_EQ(form.MouseMode, Idle);
+    EXPECT_EQ(form.DragNode, nullptr);
+    Release(Qt::LeftButton, 2, 2);
+    EXPECT_NE(Doc().NodeAt(1, 1), nullptr);  // the drag moved nothing
+    EXPECT_EQ(Doc().NodeAt(4, 4), nullptr);
 }

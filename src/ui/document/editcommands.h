@@ -1,6 +1,6 @@
-// The undoable steps of the graph document, one class per kind of edit. A
-// step is made by its document after the edit is done, so the first redo()
-// (which QUndoStack::push calls) changes nothing. Steps hold plain pointers
+// The undoable steps of the graph document, one class per kind of edit. The
+// document makes the edit itself and hands the step what it needs to take it
+// back, so the first redo() (which QUndoStack::push calls) changes nothing. Steps hold plain pointers
 // to vertices and edges: the stack undoes and redoes in order, so every
 // object a step names is in the graph, or held by a later step, whenever the
 // step runs. Objects taken out of the graph live on in the step that took them
@@ -36,6 +36,7 @@ class AddNodeCommand : public EditCommand {
 public:
     AddNodeCommand(GraphDocument& doc, ZNode* v) : EditCommand(doc, "Tambah verteks", GraphDocument::Structure), V(v) {}
     ~AddNodeCommand() override { Graph().DestroyDetached(Out); }
+    ZNode* Node() const { return V; }
 
 private:
     void Undo() override { Out = Graph().DetachNode(V); }
@@ -69,6 +70,7 @@ public:
     {
     }
     ~ConnectCommand() override { Graph().DestroyDetached(Out); }
+    ZNodeConnector* Edge() const { return E; }
 
 private:
     void Undo() override { Out = Graph().DetachConnector(E); }

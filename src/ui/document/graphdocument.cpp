@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <memory>
 
 GraphDocument::GraphDocument(QObject* parent) : QObject(parent)
 {
@@ -30,10 +29,11 @@ ZNodeConnector* GraphDocument::ConnectorAt(std::int32_t col, std::int32_t row) c
     return ::ConnectorAt(Model, col, row);
 }
 
+// Steps are made as "new Step(..., the edit)": the step's memory is taken
+// before the edit, so that running out of it leaves the graph as it was.
 void GraphDocument::Push(QUndoCommand* step, Changes what)
 {
-    std::unique_ptr<QUndoCommand> owned(step);
-    Steps.push(owned.release());
+    Steps.push(step);  // its first redo() changes nothing: the edit is made
     emit Changed(what);
 }
 
@@ -55,9 +55,9 @@ ZNode* GraphDocument::AddNode(std::int32_t col, std::int32_t row)
 {
     if (Model.NodeAt(col, row))
         return nullptr;
-    ZNode* v = Model.AddNode(col, row);
-    Push(new AddNodeCommand(*this, v), Structure);
-    return v;
+    auto* step = new AddNodeCommand(*this, Model.AddNode(col, row));
+    Push(step, Structure);
+    return step->Node();
 }
 
 void GraphDocument::DeleteNode(std::int32_t col, std::int32_t row)
@@ -68,8 +68,7 @@ void GraphDocument::DeleteNode(std::int32_t col, std::int32_t row)
     Changes what = Structure | Marks;
     if (!Model.Path.empty() && std::find(Model.Path.begin(), Model.Path.end(), v) != Model.Path.end())
         what |= PathShown;
-    auto step = std::make_unique<DeleteNodeCommand>(*this, Model.DetachNode(v));
-    Push(step.release(), what);
+    Push(new DeleteNodeCommand(*this, Model.DetachNode(v)), what);
 }
 
 ZNodeConnector* GraphDocument::ConnectNodes(ZNode* a, ZNode* b)
@@ -79,16 +78,15 @@ ZNodeConnector* GraphDocument::ConnectNodes(ZNode* a, ZNode* b)
         return nullptr;
     if (ZNodeConnector* existing = a->ConnectorTo(b))
         return existing;
-    ZNodeConnector* e = Model.ConnectNodes(a, b);
-    Push(new ConnectCommand(*this, e), Structure);
-    return e;
+    auto* step = new ConnectCommand(*this, Model.ConnectNodes(a, b));
+    Push(step, Structure);
+    return step->Edge();
 }
 
 void GraphDocument::DeleteConnector(ZNodeConnector* e)
 {
     LINTARA_ASSERT(e);
-    auto step = std::make_unique<DisconnectCommand>(*this, Model.DetachConnector(e));
-    Push(step.release(), Structure);
+    Push(new DisconnectCommand(*this, Model.DetachConnector(e)), Structure);
 }
 
 void GraphDocument::MoveNode(ZNode* v, std::int32_t col, std::int32_t row)
