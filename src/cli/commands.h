@@ -32,6 +32,7 @@ public:
 int SearchCommand(const Args& args);
 int SaveCommand(const Args& args);
 int RenderCommand(const Args& args);  // render_command.cpp
+int ConvertCommand(const Args& args);  // convert_command.cpp
 
 // Reads the graph file as the editor opens it. Throws FileError
 // "Cannot open file NAME" and the stream's errors.

@@ -2,6 +2,8 @@
 // test's own, and collects its exit status and output.
 #pragma once
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,28 +25,9 @@ struct CliOutcome {
     std::string Err;
 };
 
-inline std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class CliTest : public testing::Test {
+class CliTest : public ScratchDirTest {
 protected:
-    void SetUp() override
-    {
-        Dir = testing::TempDir() + "/cli_test_" + std::to_string(::getpid());
-        std::filesystem::create_directories(Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
-    // Writes a file into the scratch folder and returns its path.
-    std::string Put(const std::string& name, const std::string& bytes)
-    {
-        const std::string path = Dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
+    CliTest() : ScratchDirTest("cli_test") {}
 
     // Runs lintara-cli with args; stdout goes to stdoutPath when given (and
     // is then not collected).
@@ -76,5 +59,4 @@ protected:
         return run;
     }
 
-    std::string Dir;
 };

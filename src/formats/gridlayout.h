@@ -1,0 +1,51 @@
+// Cells for graphs that come without them.
+//
+// Up to LayeredThreshold vertices and edges together, Graphviz lays the
+// graph out (dot for forests, neato for small graphs, sfdp for larger ones)
+// and SnapToCells puts the picture on the grid. Beyond that the Graphviz
+// engines take more than a few seconds, and LayeredLayout, a layout of our
+// own by breadth-first levels, takes over: it is linear in the graph's size.
+#pragma once
+
+#include "cellgrid.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+using LayoutEdge = std::pair<std::uint32_t, std::uint32_t>;
+
+struct LayoutPoint {
+    double X = 0;
+    double Y = 0;  // downwards
+};
+
+// Vertices plus edges beyond which Graphviz is not asked (bench/layout_bench
+// measures sfdp at about 1.5 s for 10,000 vertices with 10,000 edges).
+inline constexpr std::size_t LayeredThreshold = 40000;
+
+// The Graphviz engine chosen for a graph of this size and shape, or empty
+// when the layered layout is used.
+std::string LayoutEngineFor(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges);
+
+// Cells for vertices 0 .. vertexCount-1 joined by the edges, as described above.
+std::vector<Cell> LayOutOnGrid(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges);
+
+// The positions Graphviz's engine gives the vertices, y downwards.
+std::vector<LayoutPoint> GraphvizLayout(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges,
+                                        const std::string& engine);
+
+// Distinct cells for the points, with the picture's proportions: one scale
+// for both axes, chosen so that joined vertices lie at least two cells apart
+// (the shortest edge three cells before rounding) unless that would make
+// the picture wider than 8 sqrt(n) + 8 cells; a vertex whose cell is taken
+// goes to the nearest free cell.
+std::vector<Cell> SnapToCells(const std::vector<LayoutPoint>& points, const std::vector<LayoutEdge>& edges);
+
+// Each connected part (in the order of its first vertex) by breadth-first
+// levels from its first vertex: level L on row 2L below the part before,
+// the vertices of a level two cells apart in the order they were reached,
+// centred on column 0.
+std::vector<Cell> LayeredLayout(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges);

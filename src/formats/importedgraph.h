@@ -1,0 +1,59 @@
+// A graph as a foreign format gives it, before it becomes a ZGraph: the
+// vertices in file order, each with a name and perhaps a position, and the
+// edges as pairs of vertex numbers. BuildGraph turns it into a graph on the
+// grid, laying it out first when it has no cells.
+#pragma once
+
+#include "graph.h"
+#include "graphfile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The longest name, or any other value, that a reader takes: a longer one
+// is an error rather than a label no view can show.
+inline constexpr std::size_t MaxNameBytes = 1 << 20;
+
+struct ImportedGraph {
+    struct Vertex {
+        std::string Name;
+        bool Placed = false;  // X and Y hold a position
+        double X = 0;         // in cells when every coordinate is a whole number,
+        double Y = 0;         // otherwise a layout's coordinates (y downwards)
+    };
+    using Edge = std::pair<std::uint32_t, std::uint32_t>;  // first, second
+
+    std::vector<Vertex> Vertices;
+    std::vector<Edge> Edges;  // in the order of the graph's edge list
+    std::optional<std::uint32_t> Start;
+    std::optional<std::uint32_t> Finish;
+
+    // The vertex with this key (its id in the file), added with the key as
+    // its name when it is new.
+    std::uint32_t VertexFor(const std::string& key);
+    // The vertex with this key, if there is one.
+    std::optional<std::uint32_t> FindVertex(const std::string& key) const;
+    // Adds a vertex under a key; false when the key is taken.
+    bool AddVertex(const std::string& key, Vertex vertex);
+
+private:
+    std::unordered_map<std::string, std::uint32_t> ByKey;
+};
+
+// The graph on the grid: vertices in Vertices order; cells from the
+// positions (snapped to distinct cells when they are not whole cells) or
+// from a layout when a vertex has none. Self-loops and repeated edges are
+// left out and reported through onMessage, naming fileName.
+std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::string& fileName,
+                                   const MessageHandler& onMessage);
+
+// Keys for the vertices of a graph in Nodes order when a format names
+// vertices by text: the vertex's name where it is set and no other vertex
+// has it, otherwise "n" and its ordinal (with more "_" until no name has it).
+std::vector<std::string> VertexKeys(const ZGraph& graph);
