@@ -161,6 +161,7 @@ TEST_F(MainFormTest, ArrowStepsMoveByCellsAndAReleasedThumbJumps)
     const int before = form.OriginX;
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(form.OriginX, before + form.CellWidth);
+    EXPECT_FALSE(Doc().Modified());  // scrolling changes nothing a save writes
 }
 
 TEST_F(MainFormTest, TheWheelStepsTheViewAndTheThumbALineANotch)
