@@ -5,3 +5,9 @@ add_executable(editor_bench editor_bench.cpp)
 target_link_libraries(editor_bench PRIVATE lintara_mainform lintara_bench_maze benchmark::benchmark Qt6::Test)
 target_compile_definitions(editor_bench PRIVATE LINTARA_BENCH_MAZE_FILE="${LINTARA_BENCH_MAZE}")
 add_dependencies(editor_bench bench_maze)
+
+# The search step by step in the window.
+add_executable(stepping_bench stepping_bench.cpp)
+target_link_libraries(stepping_bench PRIVATE lintara_mainform lintara_bench_maze benchmark::benchmark Qt6::Test)
+target_compile_definitions(stepping_bench PRIVATE LINTARA_BENCH_MAZE_FILE="${LINTARA_BENCH_MAZE}")
+add_dependencies(stepping_bench bench_maze)
