@@ -3,7 +3,7 @@
 // levels), a step forward and a step back (the Tags of one level, the labels
 // of that level measured, the repaint of a 1000 x 600 view at 18-pixel cells
 // and the panel), and a repaint while stepping. Views: 0 plain, 1 with the
-// level colours and every shortest path.
+// level colours and every shortest path. Part of editor_bench.
 #include "maze_window.h"
 #include "searchsteps.h"
 
@@ -83,15 +83,3 @@ void BM_RepaintWhileStepping(benchmark::State& state)
 BENCHMARK(BM_RepaintWhileStepping)->ArgName("coloured")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
