@@ -229,7 +229,8 @@ void TMainForm::PpSetNameClick()
     const PixelPoint corner = CellToClient(CursorCol, CursorRow);
     NameEdit->move(static_cast<int>(corner.X), static_cast<int>(corner.Y));
     NameEditTarget = v;
-    NameEdit->setText(QString::fromUtf8(v->GetName() ? v->GetName() : ""));
+    const std::string_view name = v->NameBytes();
+    NameEdit->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     NameEdit->setModified(false);
     NameEdit->show();
     NameEdit->raise();
@@ -267,6 +268,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == NameEdit && event->type() == QEvent::KeyPress)
         return NameEditKeyDown(static_cast<QKeyEvent*>(event)->key());
+    // Escape belongs to the name editor, not to a menu item's shortcut.
+    if (watched == NameEdit && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::Wheel && (watched == Canvas || watched == HScrollBar || watched == VScrollBar)) {
         WheelScroll(*static_cast<QWheelEvent*>(event));
         return true;
