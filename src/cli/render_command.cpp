@@ -1,7 +1,8 @@
 // lintara-cli render FILE -o OUT.png [--search] [--step K] [--all-paths]
 // [--level-colours] [--size WxH] [--origin X,Y]: draws what the editor's
 // client area shows for FILE, with the editor's drawing code, look and cell
-// size, and writes it as a PNG image. The cursor cell is (0, 0), as in a
+// size, and writes it as a PNG image (for OUT.svg and OUT.pdf, the same view
+// drawn as shapes, without the cursor cell). The cursor cell is (0, 0), as in a
 // window just opened; --search runs the search first, as "Cari!" does when
 // there are a START and a FINISH vertex. --step, --all-paths and
 // --level-colours draw the search as the editor steps through it (they imply
@@ -11,6 +12,7 @@
 
 #include "atomicfile.h"
 #include "graphpainter.h"
+#include "picturefile.h"
 #include "lookandfeel.h"
 #include "search.h"
 #include "searchview.h"
@@ -139,17 +141,26 @@ int RenderCommand(const Args& args)
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    QImage image(options.Width, options.Height, LintaraCanvasFormat);
-    if (image.isNull())
-        throw std::bad_alloc();
     CellGrid grid;  // the editor's cells
     grid.OriginX = options.OriginX;
     grid.OriginY = options.OriginY;
+    const SearchView view =
+        stepper ? StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}) : SearchView{};
+    const PaintColors colors = LintaraPaintColors(QGuiApplication::palette());
+    // OUT.svg and OUT.pdf: the same view drawn as shapes, without the cursor cell.
+    if (const auto format = PictureFormatOfFile(options.Output); format && *format != PictureFormat::Png) {
+        WritePicture(PictureScene{*graph, grid, colors, LintaraWindowFont(), view},
+                     QRect(0, 0, options.Width, options.Height), options.Output, *format);
+        DiscardAtExit(std::move(graph));
+        return ExitOk;
+    }
+
+    QImage image(options.Width, options.Height, LintaraCanvasFormat);
+    if (image.isNull())
+        throw std::bad_alloc();
     GraphPainter painter(*graph);
-    if (stepper)
-        painter.SetSearchView(StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}));
-    painter.Paint(image, image.rect(), grid, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
-                  LintaraWindowFont());
+    painter.SetSearchView(view);
+    painter.Paint(image, image.rect(), grid, Cell{0, 0}, colors, LintaraWindowFont());
 
     QByteArray png;
     QBuffer buffer(&png);
