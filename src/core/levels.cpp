@@ -3,6 +3,7 @@
 #include "check.h"
 #include "search.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // While the levels are collected, a vertex already taken is marked by the
@@ -88,6 +89,12 @@ LevelSpan SearchLevels::ReachedBy(std::int32_t step) const
 {
     LINTARA_ASSERT(step >= 0 && step <= LastStep());
     return LevelSpan(Reached.data(), Reached.data() + Starts[step + 1]);
+}
+
+LevelSpan SearchLevels::ChangedBetween(std::int32_t a, std::int32_t b) const
+{
+    LINTARA_ASSERT(a >= 0 && a <= LastStep() && b >= 0 && b <= LastStep());
+    return LevelSpan(Reached.data() + Starts[std::min(a, b) + 1], Reached.data() + Starts[std::max(a, b) + 1]);
 }
 
 void SearchLevels::ShowStep(std::int32_t from, std::int32_t to) const

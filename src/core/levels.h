@@ -42,6 +42,9 @@ public:
     LevelSpan Level(std::int32_t level) const;
     // Every vertex reached up to step (level step + 1 and below), in order.
     LevelSpan ReachedBy(std::int32_t step) const;
+    // The vertices whose Tag differs between step a and step b (both 0 to
+    // LastStep()), in reach order.
+    LevelSpan ChangedBetween(std::int32_t a, std::int32_t b) const;
     // FindPath's result: end vertex first, or empty when there is no path.
     const std::vector<ZNode*>& Path() const { return FoundPath; }
     // The edges that lie on some shortest path from the start to the end

@@ -99,6 +99,13 @@ void GraphPainter::UpdateIndex(const LabelMetrics& metrics)
     MeasuredEnd = Graph.EndNode;
 }
 
+void GraphPainter::LevelsChanged(const ZNode* const* first, const ZNode* const* last)
+{
+    // Without a measured index the next repaint measures every label anyway.
+    if (LabelsMeasured && Metrics && !Index.MeasureMore(Graph, *Metrics, first, last))
+        LabelsMeasured = false;
+}
+
 void GraphPainter::Paint(QImage& image, const QRect& area, const CellGrid& grid, Cell cursor,
                          const PaintColors& colors, const QFont& font)
 {

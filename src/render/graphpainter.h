@@ -34,6 +34,9 @@ public:
 
     // Names, marks or search levels changed: label widths are measured anew.
     void InvalidateLabels() { LabelsMeasured = false; }
+    // Only the levels of these vertices changed (a step of the search): their
+    // labels are measured without measuring every label again.
+    void LevelsChanged(const ZNode* const* first, const ZNode* const* last);
     // Culling on (the default) draws only the items that can touch the
     // painted area; off, every item is walked. Both give the same pixels.
     void SetCulling(bool on) { Culling = on; }

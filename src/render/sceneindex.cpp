@@ -172,6 +172,18 @@ void SceneIndex::MeasureLabels(const ZGraph& graph, const LabelMetrics& metrics)
         MeasureLabel(graph, metrics, *NodeList[i], i);
 }
 
+bool SceneIndex::MeasureMore(const ZGraph& graph, const LabelMetrics& metrics, const ZNode* const* first,
+                             const ZNode* const* last)
+{
+    for (; first != last; ++first) {
+        const std::int64_t width = metrics.WidthBound(graph, **first);
+        if (width > WideLabel)
+            return false;
+        NarrowWidth = std::max(NarrowWidth, width);
+    }
+    return true;
+}
+
 template <class Visit>
 void SceneIndex::ForTilesIn(const CellRange& range, Visit&& visit) const
 {

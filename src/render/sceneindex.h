@@ -32,6 +32,12 @@ public:
     void Build(const ZGraph& graph, const LabelMetrics& metrics);
     // Measures the labels again (names, marks, levels or the font changed).
     void MeasureLabels(const ZGraph& graph, const LabelMetrics& metrics);
+    // Takes in the new labels of a few vertices (their levels changed) without
+    // measuring the others; false when one became wide, which needs
+    // MeasureLabels. A label that became narrower leaves a bound too wide,
+    // which costs some culling, never a pixel.
+    bool MeasureMore(const ZGraph& graph, const LabelMetrics& metrics, const ZNode* const* first,
+                     const ZNode* const* last);
 
     const std::vector<const ZNode*>& Nodes() const { return NodeList; }
     const std::vector<const ZNodeConnector*>& Edges() const { return EdgeList; }

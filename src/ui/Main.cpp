@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "helpviewer.h"
 #include "lookandfeel.h"
+#include "searchsteps.h"
 
 #include <QAction>
 #include <QEvent>
@@ -48,6 +49,8 @@ TMainForm::TMainForm(QWidget* owner)
     CreateClientArea();
     CreateMenus();
     CreatePopup();
+    // The steps hear of the document's changes before the window repaints.
+    CreateStepping();
     ListenToDocument();
 }
 
@@ -278,5 +281,7 @@ void TMainForm::About1Click()
 
 void TMainForm::Search1Click()
 {
+    Steps->Finish();
     Doc->Search();
+    Steps->Searched();
 }

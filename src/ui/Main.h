@@ -9,6 +9,7 @@
 //   MainView.cpp      cells, scrolling, resizing, painting
 //   MainMouse.cpp     mouse editing, popup commands, name editor
 //   MainDocument.cpp  New, Open, Save, Save As, closing
+//   MainSteps.cpp     the search step by step: menu "Langkah" and its panel
 #pragma once
 
 #include "cellgrid.h"
@@ -24,11 +25,14 @@
 
 class QAction;
 class QCloseEvent;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QScrollBar;
+class SearchSteps;
+class StepPanel;
 class QWheelEvent;
 class TCanvas;
 
@@ -90,6 +94,18 @@ public:
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
     QAction* Search1 = nullptr;
+    QMenu* View1 = nullptr;  // "Tampilan"
+    QAction* ShowStepPanel1 = nullptr;
+    QMenu* Step1 = nullptr;  // "Langkah"
+    QAction* StartSteps1 = nullptr;
+    QAction* StepForward1 = nullptr;
+    QAction* StepBack1 = nullptr;
+    QAction* PlayPause1 = nullptr;
+    QAction* FinishSteps1 = nullptr;
+    QAction* AllPaths1 = nullptr;
+    QAction* LevelColours1 = nullptr;
+    QDockWidget* StepDock = nullptr;
+    StepPanel* Steps1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;
@@ -155,6 +171,10 @@ public:
     void About1Click();
     void Search1Click();
 
+    // --- the search step by step (MainSteps.cpp) ---
+    SearchSteps& Stepping() { return *Steps; }
+    void StartSteps1Click();
+
     QString StatusBarText() const;
     void SetStatusBarText(const QString& text);
 
@@ -168,6 +188,9 @@ private:
     void DocumentChanged(GraphDocument::Changes what);
     void DropReferences();
     void CreateMenus();
+    void CreateStepping();
+    // The menu items and the panel follow the state of the steps.
+    void SteppingChanged();
     void CreateEditMenu();
     void CreatePopup();
     void CreateClientArea();
@@ -182,5 +205,6 @@ private:
 
     GraphDocument* Doc;  // a child of the window
     std::unique_ptr<GraphPainter> Painter;
+    SearchSteps* Steps = nullptr;  // a child of the window
     QPoint WheelRest;  // wheel turns not yet a whole notch
 };

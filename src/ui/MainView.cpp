@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "lookandfeel.h"
+#include "searchsteps.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -116,6 +117,7 @@ void TMainForm::Invalidate()
 
 void TMainForm::FormPaint(QImage& image)
 {
+    Painter->SetSearchView(Steps->View());
     Painter->Paint(image, image.rect(), Grid(), Cell{CursorCol, CursorRow}, LintaraPaintColors(palette()), font());
 }
 

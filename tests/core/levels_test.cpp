@@ -117,6 +117,9 @@ TEST(SearchLevels, DiamondWithATail)
     EXPECT_EQ(TagsOf(g), (Tags{1, 0, 0, 0, 0}));
     EXPECT_EQ(levels.ReachedBy(0).size(), 1u);
     EXPECT_EQ(levels.ReachedBy(1).size(), 3u);
+    const LevelSpan changed = levels.ChangedBetween(2, 0);
+    EXPECT_EQ(std::vector<ZNode*>(changed.begin(), changed.end()), (std::vector<ZNode*>{b, a, f}));
+    EXPECT_TRUE(levels.ChangedBetween(1, 1).empty());
 }
 
 TEST(SearchLevels, NoSearchNoLevels)

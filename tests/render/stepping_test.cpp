@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +41,7 @@ struct WalledGrid {
             }
         at[2][3]->SetName("Pasar Baru");
         at[7][1]->SetName("x");
+        at[6][5]->SetName(std::string(120, 'W').c_str());  // a wide label
         G.StartNode = at[0][3];
         G.EndNode = at[9][3];
     }
@@ -57,8 +59,9 @@ TEST(SteppedPicture, LevelColoursRunAlongViridis)
 }
 
 // Each step drawn after stepping forward and back again, or back and
-// forward, with the same painter, is the picture that a fresh painter draws of
-// that step, pixel for pixel, in every look.
+// forward, with the same painter told only which levels changed, is the
+// picture that a fresh painter draws of that step, pixel for pixel, in every
+// look.
 TEST(SteppedPicture, SteppingBackAndForthGivesTheSamePicture)
 {
     WalledGrid grid;
@@ -66,25 +69,32 @@ TEST(SteppedPicture, SteppingBackAndForthGivesTheSamePicture)
     ASSERT_GT(stepper.LastStep(), 10);
     GraphPainter painter(grid.G);
     auto draw = [&](GraphPainter& p, const SearchLook& look) {
-        p.InvalidateLabels();
         p.SetSearchView(StepView(stepper, look));
         View view;
         view.Paint(p);
         return view.Image;
     };
+    auto go = [&](bool forward, const SearchLook& look) {
+        const std::int32_t from = stepper.Step();
+        if (!(forward ? stepper.Forward() : stepper.Back()))
+            return false;
+        const LevelSpan changed = stepper.Levels().ChangedBetween(from, stepper.Step());
+        painter.LevelsChanged(changed.begin(), changed.end());
+        draw(painter, look);
+        return true;
+    };
     for (const SearchLook look : {SearchLook{true, false, false}, SearchLook{true, true, true}}) {
         for (std::int32_t k = 0; k <= stepper.LastStep(); ++k) {
             stepper.GoTo(k);
+            painter.InvalidateLabels();
             GraphPainter fresh(grid.G);
             const QImage expected = draw(fresh, look);
-            if (stepper.Back()) {
-                draw(painter, look);
-                stepper.Forward();
+            if (go(false, look)) {
+                go(true, look);
                 ASSERT_EQ(draw(painter, look), expected) << "back and forward to step " << k;
             }
-            if (stepper.Forward()) {
-                draw(painter, look);
-                stepper.Back();
+            if (go(true, look)) {
+                go(false, look);
                 ASSERT_EQ(draw(painter, look), expected) << "forward and back to step " << k;
             }
         }

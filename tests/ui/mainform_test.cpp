@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
@@ -26,7 +27,7 @@ QStringList Captions(const QList<QAction*>& actions)
 TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
 {
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
-    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Sunting", "Cari!", "Bantuan"}));
+    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Sunting", "Tampilan", "Cari!", "Langkah", "Bantuan"}));
     EXPECT_EQ(Captions(form.Edit1->actions()), QStringList({"Urungkan", "Ulangi"}));
     EXPECT_FALSE(form.Undo1->isEnabled());
     EXPECT_FALSE(form.Redo1->isEnabled());
@@ -39,6 +40,20 @@ TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
     EXPECT_EQ(form.Open1->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(form.Save1->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(form.Search1->menu(), nullptr);  // a command on the menu bar itself
+    EXPECT_EQ(Captions(form.Step1->actions()),
+              QStringList({"Mulai langkah demi langkah", "Langkah maju", "Langkah mundur", "Putar / Jeda", "Selesai", "-",
+                           "Semua jalur terpendek", "Warnai menurut tingkat"}));
+    EXPECT_EQ(form.StartSteps1->shortcut(), QKeySequence("F6"));
+    EXPECT_EQ(form.StepForward1->shortcut(), QKeySequence("F10"));
+    EXPECT_EQ(form.StepBack1->shortcut(), QKeySequence("Shift+F10"));
+    EXPECT_EQ(form.PlayPause1->shortcut(), QKeySequence("F5"));
+    EXPECT_EQ(form.FinishSteps1->shortcut(), QKeySequence("Escape"));
+    for (QAction* a : {form.StepForward1, form.StepBack1, form.PlayPause1, form.FinishSteps1})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << ": only while stepping";
+    EXPECT_TRUE(form.AllPaths1->isCheckable() && !form.AllPaths1->isChecked());
+    EXPECT_TRUE(form.LevelColours1->isCheckable() && !form.LevelColours1->isChecked());
+    EXPECT_TRUE(Captions(form.View1->actions()).contains("Panel langkah"));
+    EXPECT_FALSE(form.StepDock->isVisible());
 
     EXPECT_EQ(Captions(form.Popup->actions()),
               QStringList({"Tambah verteks", "Hapus verteks", "Hubungi verteks", "Putuskan rusuk", "-",
@@ -161,6 +176,7 @@ TEST_F(MainFormTest, ArrowStepsMoveByCellsAndAReleasedThumbJumps)
     const int before = form.OriginX;
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(form.OriginX, before + form.CellWidth);
+    EXPECT_FALSE(Doc().Modified());  // scrolling changes nothing a save writes
 }
 
 TEST_F(MainFormTest, TheWheelStepsTheViewAndTheThumbALineANotch)

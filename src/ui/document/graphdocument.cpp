@@ -5,6 +5,7 @@
 #include "editcommands.h"
 #include "check.h"
 #include "search.h"
+#include "stepper.h"
 #include "stream.h"
 
 #include <QFile>
@@ -149,6 +150,22 @@ void GraphDocument::Search()
         Model.Path = FindPath(Model.StartNode, Model.EndNode, Model.Nodes);
         LevelsShown = true;
     }
+    emit Changed(PathShown | Labels);
+}
+
+std::unique_ptr<SearchStepper> GraphDocument::StepSearch()
+{
+    if (!Model.StartNode || !Model.EndNode || Model.StartNode == Model.EndNode)
+        return nullptr;
+    auto stepper = std::make_unique<SearchStepper>(Model);
+    emit Changed(PathShown | Labels);
+    return stepper;
+}
+
+void GraphDocument::ClearSearch()
+{
+    ResetTags(Model.Nodes);
+    Model.Path.clear();
     emit Changed(PathShown | Labels);
 }
 

@@ -18,7 +18,10 @@
 #include <QUndoStack>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class SearchStepper;
 
 class GraphDocument : public QObject {
     Q_OBJECT
@@ -69,6 +72,12 @@ public:
     // Runs the search from START to the end vertex when both are set and
     // differ; the levels and the path stay until the next search or undo.
     void Search();
+    // The search shown a level at a time: a stepper on the graph at step 0,
+    // which changes only the levels and the path as it steps (whoever steps
+    // it repaints); none without START or the end vertex.
+    std::unique_ptr<SearchStepper> StepSearch();
+    // Every level 0 and no path.
+    void ClearSearch();
 
     // --- undo and redo: unlimited, cleared by New and Load ---
     QUndoStack& UndoStack() { return Steps; }
