@@ -2,13 +2,17 @@
 // about 1.02 million edges): a full repaint of a 1000 x 600 view, with and
 // without a search's levels and path, the first repaint after a search and
 // after an edit (the spatial index is rebuilt), and, for comparison, a
-// repaint that walks every item.
+// repaint that walks every item. Zoomed: the whole maze fitted into a
+// 1000 x 700 view (two cells a pixel), before and after a search (with
+// the discs in their levels' colours or white), and one
+// zoom step about the pointer from there.
 #include "graph.h"
 #include "graphpainter.h"
 #include "lookandfeel.h"
 #include "maze.h"
 #include "maze_graph.h"
 #include "search.h"
+#include "zoom.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -33,7 +37,10 @@ ZGraph& SharedMaze()
 }
 
 struct Viewer {
-    explicit Viewer(ZGraph& graph) : Graph(graph), Painter(graph), Image(1000, 600, LintaraCanvasFormat) {}
+    explicit Viewer(ZGraph& graph, int width = 1000, int height = 600)
+        : Graph(graph), Painter(graph), Image(width, height, LintaraCanvasFormat)
+    {
+    }
     void Paint() { Painter.Paint(Image, Image.rect(), Grid, Cell{3, 3}, Colors, Font); }
 
     ZGraph& Graph;
@@ -135,6 +142,66 @@ void BM_RepaintWalkingEveryItem(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintWalkingEveryItem)->Unit(benchmark::kMillisecond);
+
+CellBox MazeBox()
+{
+    return CellBox{0, MazeSide - 1, 0, MazeSide - 1};
+}
+
+// A 1000 x 700 view of the whole maze, drawn as the window draws it zoomed.
+struct FittedViewer : Viewer {
+    explicit FittedViewer(ZGraph& graph) : Viewer(graph, 1000, 700)
+    {
+        Painter.SetZoomDetail(true);
+        Grid = FitGrid(MazeBox(), Image.width(), Image.height());
+    }
+};
+
+void BM_FittedRepaint(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    const std::int64_t look = state.range(0);  // 0 as read, 1 searched, 2 searched with level colours
+    if (look > 0)
+        graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    FittedViewer v(graph);
+    if (look == 2) {
+        SearchView view;
+        for (const ZNode* n : graph.Nodes)
+            view.ColourScale = std::max(view.ColourScale, n->Tag);
+        v.Painter.SetSearchView(view);
+    }
+    v.Paint();
+    for (auto _ : state) {
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+    state.counters["cells_per_pixel"] = v.Grid.CellsPerPixel;
+    ResetTags(graph.Nodes);
+    graph.Path.clear();
+}
+BENCHMARK(BM_FittedRepaint)->ArgName("look")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// One zoom step about the view's centre from the fitted view and back: the
+// repaint at the new zoom.
+void BM_ZoomStep(benchmark::State& state)
+{
+    ZGraph& graph = SharedMaze();
+    graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    FittedViewer v(graph);
+    v.Paint();
+    const CellGrid fitted = v.Grid;
+    const PixelPoint centre{500, 350};
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        v.Grid = in ? ZoomAbout(fitted, ZoomedIn(Zoom::Of(fitted)), centre) : fitted;
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+    ResetTags(graph.Nodes);
+    graph.Path.clear();
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -39,12 +39,32 @@ std::int64_t WalkCoordinate(std::int64_t a, std::int64_t d, std::int64_t k, std:
 
 Cell CellGrid::ClientToCell(std::int64_t x, std::int64_t y) const
 {
-    return {ClampToInt32(FloorDiv(x - OriginX, CellWidth)), ClampToInt32(FloorDiv(y - OriginY, CellHeight))};
+    return {ClampToInt32(FirstColumnAt(x)), ClampToInt32(FirstRowAt(y))};
 }
 
 PixelPoint CellGrid::CellToClient(std::int32_t col, std::int32_t row) const
 {
-    return {static_cast<std::int64_t>(col) * CellWidth + OriginX, static_cast<std::int64_t>(row) * CellHeight + OriginY};
+    return {FloorDiv(col, CellsPerPixel) * CellWidth + OriginX, FloorDiv(row, CellsPerPixel) * CellHeight + OriginY};
+}
+
+std::int64_t CellGrid::FirstColumnAt(std::int64_t x) const
+{
+    return FloorDiv(x - OriginX, CellWidth) * CellsPerPixel;
+}
+
+std::int64_t CellGrid::LastColumnAt(std::int64_t x) const
+{
+    return FirstColumnAt(x) + CellsPerPixel - 1;
+}
+
+std::int64_t CellGrid::FirstRowAt(std::int64_t y) const
+{
+    return FloorDiv(y - OriginY, CellHeight) * CellsPerPixel;
+}
+
+std::int64_t CellGrid::LastRowAt(std::int64_t y) const
+{
+    return FirstRowAt(y) + CellsPerPixel - 1;
 }
 
 PixelPoint CellGrid::CellCentre(std::int32_t col, std::int32_t row) const

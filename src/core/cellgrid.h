@@ -21,19 +21,30 @@ struct PixelPoint {
 };
 
 // Where the grid lies in the client area: OriginX/OriginY is the client
-// position of the top-left corner of cell (0, 0).
+// position of the top-left corner of cell (0, 0). A cell is CellWidth x
+// CellHeight pixels; when zoomed out below a pixel per cell, the cells are
+// 1 x 1 and each pixel holds CellsPerPixel x CellsPerPixel cells, the one
+// at (0, 0) starting with cell (0, 0).
 struct CellGrid {
-    std::int32_t OriginX = 0;
-    std::int32_t OriginY = 0;
+    std::int64_t OriginX = 0;
+    std::int64_t OriginY = 0;
     std::int32_t CellWidth = 18;
     std::int32_t CellHeight = 18;
+    std::int32_t CellsPerPixel = 1;
 
-    // The cell that holds the pixel (division towards minus infinity).
+    // The cell that holds the pixel (division towards minus infinity); the
+    // top-left one of the pixel's cells when several share it.
     Cell ClientToCell(std::int64_t x, std::int64_t y) const;
     // Top-left corner of the cell in client pixels.
     PixelPoint CellToClient(std::int32_t col, std::int32_t row) const;
     // Centre of the cell: its corner plus half the cell size, halves in integers.
     PixelPoint CellCentre(std::int32_t col, std::int32_t row) const;
+    // The first and last column (row) with pixels in x0..x1 (y0..y1),
+    // inclusive and not limited to 32 bits.
+    std::int64_t FirstColumnAt(std::int64_t x) const;
+    std::int64_t LastColumnAt(std::int64_t x) const;
+    std::int64_t FirstRowAt(std::int64_t y) const;
+    std::int64_t LastRowAt(std::int64_t y) const;
 };
 
 // Floor division and the remainder that takes the dividend's sign.

@@ -9,11 +9,15 @@
 namespace {
 
 constexpr std::int32_t LargestCell = 65536;
+// Dots and round discs need cells of at least this many pixels.
+constexpr std::int32_t SmallestRoundCell = 6;
 
 void CheckGrid(const CellGrid& grid)
 {
     LINTARA_ASSERT(grid.CellWidth >= 1 && grid.CellWidth <= LargestCell);
     LINTARA_ASSERT(grid.CellHeight >= 1 && grid.CellHeight <= LargestCell);
+    LINTARA_ASSERT(grid.CellsPerPixel >= 1 && grid.CellsPerPixel <= LargestCell);
+    LINTARA_ASSERT(grid.CellsPerPixel == 1 || (grid.CellWidth == 1 && grid.CellHeight == 1));
 }
 
 // The cells whose pixels may reach the inclusive pixel box when an item
@@ -22,10 +26,8 @@ void CheckGrid(const CellGrid& grid)
 CellRange CellsReaching(const ClipBox& box, const CellGrid& grid, std::int64_t beforeX, std::int64_t afterX,
                         std::int64_t beforeY, std::int64_t afterY)
 {
-    return CellRange{FloorDiv(box.Left - afterX - grid.OriginX, grid.CellWidth),
-                     FloorDiv(box.Right + beforeX - grid.OriginX, grid.CellWidth),
-                     FloorDiv(box.Top - afterY - grid.OriginY, grid.CellHeight),
-                     FloorDiv(box.Bottom + beforeY - grid.OriginY, grid.CellHeight)};
+    return CellRange{grid.FirstColumnAt(box.Left - afterX), grid.LastColumnAt(box.Right + beforeX),
+                     grid.FirstRowAt(box.Top - afterY), grid.LastRowAt(box.Bottom + beforeY)};
 }
 
 void DrawEdge(PixelCanvas& canvas, const CellGrid& grid, const ZNodeConnector& e, QRgb colour)
@@ -53,10 +55,23 @@ void DrawWideSegment(PixelCanvas& canvas, const CellGrid& grid, const ZNode& fro
         DrawWideLine(canvas, a, b, colour);
 }
 
-ClipBox CellBox(const CellGrid& grid, Cell cell)
+// The cursor cell's marker: the cell, widened about its centre to the
+// marker's smallest side.
+ClipBox MarkerBox(const CellGrid& grid, Cell cell)
 {
     const PixelPoint corner = grid.CellToClient(cell.Col, cell.Row);
-    return ClipBox{corner.X, corner.Y, corner.X + grid.CellWidth - 1, corner.Y + grid.CellHeight - 1};
+    ClipBox box{corner.X, corner.Y, corner.X + grid.CellWidth - 1, corner.Y + grid.CellHeight - 1};
+    const PixelPoint centre = grid.CellCentre(cell.Col, cell.Row);
+    constexpr std::int64_t half = GraphPainter::MarkerSide / 2;
+    if (grid.CellWidth < GraphPainter::MarkerSide) {
+        box.Left = centre.X - half;
+        box.Right = centre.X - half + GraphPainter::MarkerSide - 1;
+    }
+    if (grid.CellHeight < GraphPainter::MarkerSide) {
+        box.Top = centre.Y - half;
+        box.Bottom = centre.Y - half + GraphPainter::MarkerSide - 1;
+    }
+    return box;
 }
 
 QRect InImage(const ClipBox& box, const QImage& image)
@@ -83,6 +98,18 @@ const DiscShape& GraphPainter::DiscFor(const CellGrid& grid)
     if (Disc.Width != grid.CellWidth || Disc.Height != grid.CellHeight)
         Disc = DiscShape::Inscribed(grid.CellWidth, grid.CellHeight);
     return Disc;
+}
+
+DrawDetail GraphPainter::DetailFor(const CellGrid& grid, const LabelMetrics& metrics) const
+{
+    DrawDetail detail;
+    if (!ZoomDetailOn)
+        return detail;
+    const bool round = grid.CellWidth >= SmallestRoundCell && grid.CellHeight >= SmallestRoundCell;
+    detail.Dots = round;
+    detail.Discs = round;
+    detail.Labels = grid.CellHeight >= metrics.Height();
+    return detail;
 }
 
 void GraphPainter::UpdateIndex(const LabelMetrics& metrics)
@@ -118,15 +145,23 @@ void GraphPainter::Paint(QImage& image, const QRect& area, const CellGrid& grid,
 
     // The dots invert the background as read at the client's origin, when
     // that pixel is being painted; black otherwise.
-    const QRgb dots = clip.Contains(0, 0) ? (canvas.At(0, 0) ^ 0x00ffffffu) | 0xff000000u : CanvasColor::UnreadableDots;
-    DrawDots(canvas, grid, image.width(), image.height(), dots);
-
     const LabelMetrics& metrics = MetricsFor(font);
+    const DrawDetail detail = DetailFor(grid, metrics);
+    if (detail.Dots) {
+        const QRgb dots =
+            clip.Contains(0, 0) ? (canvas.At(0, 0) ^ 0x00ffffffu) | 0xff000000u : CanvasColor::UnreadableDots;
+        DrawDots(canvas, grid, image.width(), image.height(), dots);
+    }
+
     if (Culling)
         UpdateIndex(metrics);
-    DrawEdges(canvas, grid, colors);
-    DrawNodes(image, canvas, grid, metrics);
-    const ClipBox focus = CellBox(grid, cursor);
+    if (detail.Discs) {
+        DrawEdges(canvas, grid, colors);
+        DrawNodes(image, canvas, grid, metrics, detail);
+    } else {
+        DrawOverview(image, canvas, grid, metrics, colors, detail);
+    }
+    const ClipBox focus = MarkerBox(grid, cursor);
     InvertDottedOutline(canvas, focus.Left, focus.Top, focus.Right, focus.Bottom);
     if (View.AllPathEdges)
         DrawAllPathEdges(canvas, grid);
@@ -150,9 +185,10 @@ void GraphPainter::DrawEdges(PixelCanvas& canvas, const CellGrid& grid, const Pa
     }
 }
 
-void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics)
+void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics,
+                             const DrawDetail& detail)
 {
-    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
+    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
     painter.SetSearchView(&View);
     if (!Culling) {
         for (const ZNode* v : Graph.Nodes)
@@ -161,9 +197,10 @@ void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid&
     }
     // A vertex draws from its label's overhang left of and above its cell to
     // the far end of its cell or label (NodeExtent).
-    const std::int64_t spill = metrics.Overhang();
-    const std::int64_t right = std::max<std::int64_t>(grid.CellWidth, Index.NarrowLabelWidth() + spill);
-    const std::int64_t down = std::max<std::int64_t>(grid.CellHeight, metrics.Height() + spill);
+    const std::int64_t spill = detail.Labels ? metrics.Overhang() : 0;
+    const std::int64_t right =
+        std::max<std::int64_t>(grid.CellWidth, detail.Labels ? Index.NarrowLabelWidth() + spill : 0);
+    const std::int64_t down = std::max<std::int64_t>(grid.CellHeight, detail.Labels ? metrics.Height() + spill : 0);
     const CellRange range = CellsReaching(canvas.Clip(), grid, spill, right, spill, down);
     Ordinals.clear();
     Index.NodesIn(range, Ordinals);
@@ -171,6 +208,125 @@ void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid&
     std::sort(Ordinals.begin(), Ordinals.end());
     for (std::uint32_t i : Ordinals)
         painter.Draw(*Index.Nodes()[i]);
+}
+
+void GraphPainter::DrawOverview(QImage& image, PixelCanvas& canvas, const CellGrid& grid, const LabelMetrics& metrics,
+                                const PaintColors& colors, const DrawDetail& detail)
+{
+    // Vertices fill their cells. In square cells an edge between neighbouring
+    // cells runs wholly under its ends' squares, so only the edges between
+    // cells farther apart show. The squares all look alike: their order does
+    // not matter. The selected edge goes over them.
+    if (!Culling) {
+        for (const ZNodeConnector* e : Graph.Connectors)
+            DrawEdge(canvas, grid, *e, EdgeColour(Graph, *e, colors));
+        NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
+        painter.SetSearchView(&View);
+        for (const ZNode* v : Graph.Nodes)
+            painter.Draw(*v);
+    } else {
+        if (grid.CellWidth == grid.CellHeight) {
+            for (std::uint32_t i : Index.FarEdges())
+                DrawEdge(canvas, grid, *Index.Edges()[i], EdgeColour(Graph, *Index.Edges()[i], colors));
+        } else {
+            DrawEdges(canvas, grid, colors);
+        }
+        if (View.Frontier > 0 || View.ColourScale > 0)
+            DrawColouredSquares(canvas, grid);
+        else
+            DrawSquares(canvas, grid);
+    }
+    if (const ZNodeConnector* selected = Graph.SelectedConnector)
+        DrawEdge(canvas, grid, *selected, CanvasColor::SelectedEdge);
+}
+
+namespace {
+
+// The client columns and rows of the cells of one tile of the index, worked
+// out once per tile.
+class TileCorners {
+public:
+    explicit TileCorners(const CellGrid& grid) : Grid(grid) {}
+
+    void MoveTo(std::int64_t firstCol, std::int64_t firstRow)
+    {
+        if (Known && firstCol == Col && firstRow == Row)
+            return;
+        for (int c = 0; c < Side; ++c) {
+            Left[c] = FloorDiv(firstCol + c, Grid.CellsPerPixel) * Grid.CellWidth + Grid.OriginX;
+            Top[c] = FloorDiv(firstRow + c, Grid.CellsPerPixel) * Grid.CellHeight + Grid.OriginY;
+        }
+        Col = firstCol;
+        Row = firstRow;
+        Known = true;
+    }
+    // Of the cell at (col, row) from the tile's first cell.
+    std::int64_t LeftOf(std::int64_t col) const { return Left[col]; }
+    std::int64_t TopOf(std::int64_t row) const { return Top[row]; }
+
+private:
+    static constexpr int Side = 1 << SceneIndex::TileShift;
+    const CellGrid& Grid;
+    bool Known = false;
+    std::int64_t Col = 0, Row = 0;
+    std::int64_t Left[Side] = {};
+    std::int64_t Top[Side] = {};
+};
+
+}  // namespace
+
+void GraphPainter::DrawSquares(PixelCanvas& canvas, const CellGrid& grid)
+{
+    // Straight from the index's occupancy bits, with the pixels of a tile's
+    // cells worked out once per tile: a fitted view of a million vertices
+    // takes about 4 ms this way, against over 20 through NodePainter
+    // (bench/render_bench, BM_FittedRepaint).
+    TileCorners corners(grid);
+    auto row = [&](std::int64_t firstCol, std::int64_t r, std::uint32_t mask) {
+        const std::int64_t firstRow = r & ~std::int64_t{(1 << SceneIndex::TileShift) - 1};
+        corners.MoveTo(firstCol, firstRow);
+        const std::int64_t top = corners.TopOf(r - firstRow);
+        std::int64_t last = INT64_MIN;
+        for (; mask != 0; mask &= mask - 1) {
+            const std::int64_t x = corners.LeftOf(__builtin_ctz(mask));
+            if (x == last)
+                continue;  // cells that share a pixel
+            last = x;
+            canvas.Fill(x, top, x + grid.CellWidth - 1, top + grid.CellHeight - 1, CanvasColor::Disc);
+        }
+    };
+    Index.OccupiedRowsIn(CellsReaching(canvas.Clip(), grid, 0, 0, 0, 0), row);
+}
+
+void GraphPainter::DrawColouredSquares(PixelCanvas& canvas, const CellGrid& grid)
+{
+    // The levels' colours come from a table: working each out anew takes
+    // about 30 ms on the fitted maze (bench/render_bench, BM_FittedRepaint).
+    const std::int32_t scale = View.ColourScale;
+    if (LevelColours.size() != static_cast<std::size_t>(std::max(scale, 0)) + 1) {
+        LevelColours.assign(static_cast<std::size_t>(std::max(scale, 0)) + 1, CanvasColor::Disc);
+        for (std::int32_t level = 1; level <= scale; ++level)
+            LevelColours[static_cast<std::size_t>(level)] = LevelColour(level, scale);
+    }
+    // Tile by tile, each tile's vertices in their order: where cells share a
+    // pixel, the last vertex in Nodes gives its colour as in a repaint of
+    // every item, as long as a pixel's cells lie in one tile (2, 4, 8 or 16
+    // cells to a pixel); otherwise one of them does.
+    const CellRange range = CellsReaching(canvas.Clip(), grid, 0, 0, 0, 0);
+    TileCorners corners(grid);
+    auto tile = [&](std::int64_t firstCol, std::int64_t firstRow, const std::vector<std::uint32_t>& ordinals) {
+        corners.MoveTo(firstCol, firstRow);
+        for (std::uint32_t i : ordinals) {
+            const ZNode& v = *Index.Nodes()[i];
+            if (v.X < range.ColLo || v.X > range.ColHi || v.Y < range.RowLo || v.Y > range.RowHi)
+                continue;
+            const bool tabled = v.Tag > 0 && v.Tag <= scale && v.Tag != View.Frontier;
+            const std::int64_t x = corners.LeftOf(v.X - firstCol), y = corners.TopOf(v.Y - firstRow);
+            canvas.Fill(x, y, x + grid.CellWidth - 1, y + grid.CellHeight - 1,
+                        tabled ? LevelColours[static_cast<std::size_t>(v.Tag)] : DiscColour(View, v));
+        }
+    };
+    Index.NodeTilesIn(range, tile);
 }
 
 void GraphPainter::DrawPath(PixelCanvas& canvas, const CellGrid& grid)
@@ -205,7 +361,8 @@ QRect GraphPainter::DrawNode(QImage& image, const ZNode& node, const CellGrid& g
     CheckGrid(grid);
     PixelCanvas canvas(image, image.rect());
     const LabelMetrics& metrics = MetricsFor(font);
-    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid));
+    const DrawDetail detail = DetailFor(grid, metrics);
+    NodePainter painter(image, canvas, Graph, grid, metrics, Stamps, DiscFor(grid), detail);
     painter.SetSearchView(&View);
     return InImage(painter.Draw(node), image);
 }
@@ -214,7 +371,7 @@ QRect GraphPainter::DrawFocusRect(QImage& image, const CellGrid& grid, Cell cell
 {
     CheckGrid(grid);
     PixelCanvas canvas(image, image.rect());
-    const ClipBox box = CellBox(grid, cell);
+    const ClipBox box = MarkerBox(grid, cell);
     InvertDottedOutline(canvas, box.Left, box.Top, box.Right, box.Bottom);
     return InImage(box, image);
 }

@@ -24,8 +24,10 @@ ClipBox NodeExtent(const CellGrid& grid, const LabelMetrics& metrics, const ZNod
 }
 
 NodePainter::NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
-                         const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc)
-    : Image(image), Canvas(canvas), Graph(graph), Grid(grid), Metrics(metrics), Stamps(stamps), Disc(disc)
+                         const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc,
+                         const DrawDetail& detail)
+    : Image(image), Canvas(canvas), Graph(graph), Grid(grid), Metrics(metrics), Stamps(stamps), Disc(disc),
+      Detail(detail)
 {
 }
 
@@ -44,8 +46,16 @@ ClipBox NodePainter::Draw(const ZNode& node)
 {
     const ClipBox& clip = Canvas.Clip();
     const PixelPoint corner = Grid.CellToClient(node.X, node.Y);
-    if (clip.Touches(corner.X, corner.Y, corner.X + Grid.CellWidth - 1, corner.Y + Grid.CellHeight - 1))
-        DrawDisc(Canvas, Disc, corner.X, corner.Y, View ? DiscColour(*View, node) : CanvasColor::Disc);
+    const ClipBox cell{corner.X, corner.Y, corner.X + Grid.CellWidth - 1, corner.Y + Grid.CellHeight - 1};
+    if (clip.Touches(cell.Left, cell.Top, cell.Right, cell.Bottom)) {
+        const QRgb colour = View ? DiscColour(*View, node) : CanvasColor::Disc;
+        if (Detail.Discs)
+            DrawDisc(Canvas, Disc, corner.X, corner.Y, colour);
+        else
+            Canvas.Fill(cell.Left, cell.Top, cell.Right, cell.Bottom, colour);
+    }
+    if (!Detail.Labels)
+        return cell;
 
     // The label: skip it cheaply when even its widest possible box is out of view.
     const bool blank = IsBlankLabel(Graph, node);

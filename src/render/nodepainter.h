@@ -18,6 +18,13 @@ class ZGraph;
 class ZNode;
 struct SearchView;
 
+// What the picture shows of its items at a cell size.
+struct DrawDetail {
+    bool Dots = true;    // the dots at the cell corners
+    bool Discs = true;   // vertices as discs; else as the filled squares of their cells
+    bool Labels = true;  // the vertices' labels
+};
+
 // The pixels a label's text may change: its box, of the given width, widened
 // by the glyphs' overhang. Inclusive.
 ClipBox LabelRegion(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth);
@@ -28,7 +35,7 @@ class NodePainter {
 public:
     // canvas must draw into image.
     NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
-                const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc);
+                const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc, const DrawDetail& detail);
 
     // Discs coloured as the view says; white without one.
     void SetSearchView(const SearchView* view) { View = view; }
@@ -46,6 +53,7 @@ private:
     const LabelMetrics& Metrics;
     LabelStamps& Stamps;
     const DiscShape& Disc;
+    const DrawDetail& Detail;
     const SearchView* View = nullptr;
     std::optional<QPainter> Text;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -73,6 +74,7 @@ void SceneIndex::Build(const ZGraph& graph, const LabelMetrics& metrics)
     Tiles.clear();
     TileByKey.clear();
     LongEdges.clear();
+    Far.clear();
     WideLabelRows.clear();
     NarrowWidth = 0;
 
@@ -124,8 +126,12 @@ void SceneIndex::Build(const ZGraph& graph, const LabelMetrics& metrics)
         }
         return *last;
     };
-    for (std::uint32_t i = 0; i < cells.size(); ++i)
-        tileAt(TileOf(cells[i].first), TileOf(cells[i].second)).NodeOrdinals.push_back(i);
+    constexpr std::int32_t inTile = (1 << TileShift) - 1;
+    for (std::uint32_t i = 0; i < cells.size(); ++i) {
+        Tile& t = tileAt(TileOf(cells[i].first), TileOf(cells[i].second));
+        t.NodeOrdinals.push_back(i);
+        t.Occupied[cells[i].second & inTile] |= static_cast<std::uint16_t>(1u << (cells[i].first & inTile));
+    }
 
     EdgeList.assign(graph.Connectors.begin(), graph.Connectors.end());
     // Edges stand in Connectors in the order they were made, which need not
@@ -141,6 +147,9 @@ void SceneIndex::Build(const ZGraph& graph, const LabelMetrics& metrics)
         const ZNodeConnector& e = *EdgeList[i];
         if (!e.First || !e.Second)
             continue;
+        if (std::abs(static_cast<std::int64_t>(e.First->X) - e.Second->X) > 1 ||
+            std::abs(static_cast<std::int64_t>(e.First->Y) - e.Second->Y) > 1)
+            Far.push_back(i);
         const TileBox b = TilesOf(e);
         if ((b.ColHi - b.ColLo + 1) * (b.RowHi - b.RowLo + 1) > MaxTilesPerEdge) {
             LongEdges.push_back(i);
@@ -236,6 +245,36 @@ void SceneIndex::NodesIn(const CellRange& range, std::vector<std::uint32_t>& out
             if (!Wide[i] && v.X >= range.ColLo && v.X <= range.ColHi && v.Y >= range.RowLo && v.Y <= range.RowHi)
                 out.push_back(i);
         }
+    });
+}
+
+void SceneIndex::NodeTilesIn(
+    const CellRange& range,
+    const std::function<void(std::int64_t, std::int64_t, const std::vector<std::uint32_t>&)>& visit) const
+{
+    constexpr std::int64_t side = std::int64_t{1} << TileShift;
+    ForTilesIn(range, [&](const Tile& t, std::int64_t, std::int64_t) {
+        if (!t.NodeOrdinals.empty())
+            visit(static_cast<std::int64_t>(t.Col) * side, static_cast<std::int64_t>(t.Row) * side, t.NodeOrdinals);
+    });
+}
+
+void SceneIndex::OccupiedRowsIn(const CellRange& range,
+                                const std::function<void(std::int64_t, std::int64_t, std::uint32_t)>& visit) const
+{
+    constexpr std::int64_t side = std::int64_t{1} << TileShift;
+    ForTilesIn(range, [&](const Tile& t, std::int64_t, std::int64_t) {
+        const std::int64_t col0 = static_cast<std::int64_t>(t.Col) * side, row0 = static_cast<std::int64_t>(t.Row) * side;
+        // The columns of the tile inside the range.
+        const std::int64_t from = std::max<std::int64_t>(0, range.ColLo - col0);
+        const std::int64_t to = std::min<std::int64_t>(side - 1, range.ColHi - col0);
+        if (from > to)
+            return;
+        const std::uint32_t columns = ((2u << to) - 1) & ~((1u << from) - 1);
+        for (std::int64_t r = std::max<std::int64_t>(0, range.RowLo - row0);
+             r <= std::min<std::int64_t>(side - 1, range.RowHi - row0); ++r)
+            if (const std::uint32_t mask = t.Occupied[r] & columns)
+                visit(col0, row0 + r, mask);
     });
 }
 

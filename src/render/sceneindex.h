@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,22 @@ public:
     // Appends the ordinals of the vertices with wide labels whose row lies
     // in RowLo..RowHi of the range.
     void WideLabelNodesIn(const CellRange& range, std::vector<std::uint32_t>& out) const;
+    // For each tile that the range reaches, in no particular order:
+    // visit(firstCol, firstRow, ordinals) with the tile's first cell and the
+    // ordinals of all its vertices in ascending order, those outside the
+    // range included.
+    void NodeTilesIn(const CellRange& range,
+                     const std::function<void(std::int64_t, std::int64_t, const std::vector<std::uint32_t>&)>& visit) const;
+    // For each row of each tile that the range reaches, in no particular
+    // order: visit(firstCol, row, mask), where bit c of the mask tells
+    // whether cell (firstCol + c, row) of the range holds a vertex. Rows
+    // without any are left out.
+    void OccupiedRowsIn(const CellRange& range,
+                        const std::function<void(std::int64_t, std::int64_t, std::uint32_t)>& visit) const;
+    // The ordinals, in order, of the edges whose ends lie neither in one cell
+    // nor in neighbouring cells: the only edges that show beside their ends
+    // when vertices fill their cells.
+    const std::vector<std::uint32_t>& FarEdges() const { return Far; }
     // The widest label bound among the vertices that are not in the wide list.
     std::int64_t NarrowLabelWidth() const { return NarrowWidth; }
 
@@ -59,6 +76,7 @@ private:
         std::int32_t Col = 0, Row = 0;  // tile coordinates
         std::vector<std::uint32_t> NodeOrdinals;
         std::vector<std::uint32_t> EdgeOrdinals;
+        std::uint16_t Occupied[1 << TileShift] = {};  // by row of the tile, bit c for column c
     };
     void MeasureLabel(const ZGraph& graph, const LabelMetrics& metrics, const ZNode& v, std::uint32_t ordinal);
     static std::uint64_t Key(std::int64_t tileCol, std::int64_t tileRow);
@@ -77,6 +95,7 @@ private:
     std::vector<Tile> Tiles;
     std::unordered_map<std::uint64_t, std::uint32_t> TileByKey;
     std::vector<std::uint32_t> LongEdges;
+    std::vector<std::uint32_t> Far;
     std::unordered_map<std::int32_t, std::vector<std::uint32_t>> WideLabelRows;  // by tile row
     std::vector<bool> Wide;  // by vertex ordinal
     std::int64_t NarrowWidth = 0;

@@ -183,3 +183,37 @@ TEST(Culling, CellsAtTheEndsOfTheRangeDrawWhereTheyAre)
         painter.DrawNode(view.Image, *low, grid, view.Font);
     }
 }
+
+TEST(Culling, ZoomedOutCulledRepaintEqualsARepaintOfEveryItem)
+{
+    // Cells of a few pixels and cells sharing pixels, with the zoom's detail;
+    // at 18 pixels the zoom's detail changes nothing.
+    const struct {
+        std::int32_t pixels, cells;
+        bool detailWalked;
+    } grids[] = {{1, 1, true}, {1, 2, true}, {1, 3, true}, {4, 1, true}, {12, 1, true}, {1, 64, true}, {18, 1, false}};
+    for (std::uint64_t seed = 1; seed <= 140; ++seed) {
+        RandomScene scene(seed);
+        View view(120, 90);
+        const auto& g0 = grids[seed % 7];
+        view.Grid.CellWidth = view.Grid.CellHeight = g0.pixels;
+        view.Grid.CellsPerPixel = g0.cells;
+        const Cell centre = seed % 3 == 0 ? Cell{INT32_MIN + 30, INT32_MAX - 30}
+                                          : Cell{RandomScene::Saturate(scene.Uniform(-5000, 5000)),
+                                                 RandomScene::Saturate(scene.Uniform(-5000, 5000))};
+        view.Grid.OriginX = -FloorDiv(centre.Col, g0.cells) * g0.pixels + scene.Uniform(0, 120);
+        view.Grid.OriginY = -FloorDiv(centre.Row, g0.cells) * g0.pixels + scene.Uniform(0, 90);
+        const std::int64_t spread = 120 * g0.cells / g0.pixels;
+        view.Cursor = scene.Near(centre, spread);
+
+        ZGraph g;
+        scene.Populate(g, centre, spread);
+        GraphPainter culled(g);
+        culled.SetZoomDetail(true);
+        GraphPainter walked(g);
+        walked.SetCulling(false);
+        walked.SetZoomDetail(g0.detailWalked);
+        const PaintPair p = PaintBoth(culled, walked, view, scene.Area(view.Image.rect()));
+        ASSERT_EQ(p.Culled, p.Walked) << "seed " << seed;
+    }
+}

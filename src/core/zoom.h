@@ -1,0 +1,53 @@
+// Zoom levels of the grid: a cell takes 1 to 72 pixels a side, or, zoomed
+// out further, 2 to 64 cells a side share one pixel. 18 pixels is the actual
+// size ("Ukuran asli", 100 %).
+#pragma once
+
+#include "cellgrid.h"
+
+#include <cstdint>
+
+struct Zoom {
+    std::int32_t Pixels = 18;  // pixels per cell side; 1 when cells share pixels
+    std::int32_t Cells = 1;    // cells per pixel side; 1 when a cell has pixels of its own
+
+    bool operator==(const Zoom& o) const { return Pixels == o.Pixels && Cells == o.Cells; }
+    bool operator!=(const Zoom& o) const { return !(*this == o); }
+
+    // 100 at the actual size.
+    double Percent() const;
+    // The grid at this zoom with the given origin.
+    CellGrid Grid(std::int64_t originX, std::int64_t originY) const;
+    // The zoom of a grid.
+    static Zoom Of(const CellGrid& grid);
+
+    // The level nearest to the percentage (which must be positive), within
+    // the smallest and the largest.
+    static Zoom FromPercent(double percent);
+};
+
+constexpr std::int32_t LargestCellPixels = 72;
+constexpr std::int32_t MostCellsPerPixel = 64;
+constexpr Zoom ActualSize{18, 1};
+constexpr Zoom SmallestZoom{1, MostCellsPerPixel};
+constexpr Zoom LargestZoom{LargestCellPixels, 1};
+
+// The next level of the zoom steps above or below the zoom (which need not
+// be a step itself); the zoom itself at either end.
+Zoom ZoomedIn(Zoom zoom);
+Zoom ZoomedOut(Zoom zoom);
+
+// An inclusive block of cells.
+struct CellBox {
+    std::int32_t ColLo = 0, ColHi = -1, RowLo = 0, RowHi = -1;
+    bool Empty() const { return ColLo > ColHi || RowLo > RowHi; }
+};
+
+// The grid that shows the box as large as it fits into a view of the given
+// size (at most the largest zoom; at the smallest when even that is too
+// large), centred. An empty box gives the actual size at origin (0, 0).
+CellGrid FitGrid(const CellBox& box, std::int64_t viewWidth, std::int64_t viewHeight);
+
+// The grid at the new zoom that keeps the point of the grid under the pixel
+// where it is: the cell under the pixel stays under it.
+CellGrid ZoomAbout(const CellGrid& grid, Zoom zoom, PixelPoint pixel);
