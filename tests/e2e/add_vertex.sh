@@ -15,14 +15,14 @@ white_before=$(count_colour "$WORK/before.png" white)
 white_after=$(count_colour "$WORK/after.png" white)
 echo "white pixels before: $white_before, after: $white_after"
 ((white_after - white_before > 150)) || fail "no new disc on the screenshot"
-[[ "$(window_title)" == "Penyunting Verteks *" ]] || fail "the title does not show the unsaved change"
+[[ "$(title_of "$WINDOW")" == "Penyunting Verteks *" ]] || fail "the title does not show the unsaved change"
 
 xdotool key ctrl+z
 screenshot "$WORK/undone.png"
 white_undone=$(count_colour "$WORK/undone.png" white)
 echo "white pixels after Ctrl+Z: $white_undone"
 ((white_undone == white_before)) || fail "Ctrl+Z did not take the vertex away"
-[[ "$(window_title)" == "Penyunting Verteks" ]] || fail "the title still shows a change"
+[[ "$(title_of "$WINDOW")" == "Penyunting Verteks" ]] || fail "the title still shows a change"
 
 xdotool key ctrl+shift+z
 screenshot "$WORK/redone.png"

@@ -29,10 +29,9 @@ window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$WINDOW" | sed 's/^X=/WX=/; s/^Y=/WY=/; s/^WIDTH=/WW=/; s/^HEIGHT=/WH=/')"
 }
 
-# The title that lintara gave its main window (WM_NAME: the window manager
-# may add to the other name properties).
-window_title() {
-  xprop -id "$WINDOW" WM_NAME | sed -n 's/^WM_NAME([A-Z_0-9]*) = "\(.*\)"$/\1/p'
+# The _NET_WM_NAME of a window, as the window manager shows it.
+title_of() {
+  xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
 }
 
 screenshot() {

@@ -3,11 +3,6 @@
 # window and its message boxes "Penyunting Verteks", the About box "About".
 source "$(dirname "$0")/common.sh"
 
-# The _NET_WM_NAME of a window, as the window manager shows it.
-title_of() {
-  xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
-}
-
 # The first visible window whose name starts with $1.
 find_window() {
   timeout 20 xdotool search --sync --onlyvisible --name "^$1" | head -n 1

@@ -278,3 +278,18 @@ TEST_F(MainFormTest, UndoKeysAndWhatTheyInterrupt)
     EXPECT_NE(Doc().NodeAt(1, 1), nullptr);  // the drag moved nothing
     EXPECT_EQ(Doc().NodeAt(4, 4), nullptr);
 }
+
+// Levels shown by stepping through the search go with an undo, as those of
+// "Cari!" do.
+TEST_F(MainFormTest, AnUndoClearsTheLevelsOfAStepThrough)
+{
+    Open("START 1 1 \nNODE 4 1 \nFINISH 4 4 \nCONNECTOR 1 1 4 1\nCONNECTOR 4 1 4 4\n");
+    Doc().AddNode(8, 8);
+    form.StartSteps1->trigger();
+    form.FinishSteps1->trigger();
+    ASSERT_EQ(Doc().NodeAt(4, 4)->Tag, 3);
+    form.Undo1->trigger();
+    for (const ZNode* v : Graph().Nodes)
+        EXPECT_EQ(v->Tag, 0);
+    EXPECT_TRUE(Doc().Path().empty());
+}

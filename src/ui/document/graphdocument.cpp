@@ -158,6 +158,7 @@ std::unique_ptr<SearchStepper> GraphDocument::StepSearch()
     if (!Model.StartNode || !Model.EndNode || Model.StartNode == Model.EndNode)
         return nullptr;
     auto stepper = std::make_unique<SearchStepper>(Model);
+    LevelsShown = true;  // the stepper writes them
     emit Changed(PathShown | Labels);
     return stepper;
 }
@@ -166,6 +167,7 @@ void GraphDocument::ClearSearch()
 {
     ResetTags(Model.Nodes);
     Model.Path.clear();
+    LevelsShown = false;
     emit Changed(PathShown | Labels);
 }
 
