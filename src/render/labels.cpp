@@ -3,6 +3,7 @@
 #include "graph.h"
 
 #include <algorithm>
+#include <cstring>
 
 const char* LabelRole(const ZGraph& graph, const ZNode& node)
 {
@@ -71,10 +72,52 @@ std::int64_t LabelMetrics::WidthBound(const ZGraph& graph, const ZNode& node) co
     if (const char* name = node.GetName()) {
         for (const char* p = name; *p; ++p) {
             const unsigned char c = static_cast<unsigned char>(*p);
-            if (c < 0x20 || c >= 0x7f)  // not printable ASCII: lay the text out
-                return std::max<std::int64_t>(Metrics.horizontalAdvance(LabelText(graph, node)), 0);
+            if (c < 0x20 || c >= 0x7f) {  // not printable ASCII: lay the text out, unless it is long
+                const std::size_t bytes = std::strlen(name);
+                if (bytes > LabelPieces::LongLabel)
+                    return width + LongNameBound(bytes);
+                return std::max<std::int64_t>(Width(LabelText(graph, node)), 0);
+            }
             width += AsciiWidth[c];
         }
     }
     return width;
+}
+
+std::int64_t LabelMetrics::LongNameBound(std::size_t bytes) const
+{
+    // A character has at least one byte; no glyph, even one of a fallback
+    // font, is wider than two of the widest of this font.
+    return static_cast<std::int64_t>(bytes) * 2 * std::max(Metrics.maxWidth(), 1);
+}
+
+std::int64_t LabelMetrics::Width(const QString& text) const
+{
+    if (text.size() <= LabelPieces::LongLabel)
+        return Metrics.horizontalAdvance(text);
+    return LabelPieces(text, *this).Width();
+}
+
+LabelPieces::LabelPieces(const QString& text, const LabelMetrics& metrics)
+{
+    const int size = static_cast<int>(text.size());
+    std::int64_t x = 0;
+    for (int start = 0; start < size;) {
+        int end = std::min(start + PieceLength, size);
+        if (end < size) {
+            int blank = end - 1;
+            while (blank > end - 32 && text.at(blank) != QLatin1Char(' '))
+                --blank;
+            if (text.at(blank) == QLatin1Char(' '))
+                end = blank + 1;
+            else if (text.at(end - 1).isHighSurrogate())
+                --end;
+        }
+        Starts.push_back(start);
+        Offsets.push_back(x);
+        x += metrics.Advance(text.mid(start, end - start));
+        start = end;
+    }
+    Starts.push_back(size);
+    Offsets.push_back(x);
 }

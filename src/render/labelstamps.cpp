@@ -26,10 +26,22 @@ const LabelStamp* LabelStamps::Find(const QString& text, const LabelMetrics& met
     return &*Stamps.insert(text, std::move(stamp));
 }
 
+const LabelPieces& LabelStamps::Pieces(const QString& text, const LabelMetrics& metrics)
+{
+    constexpr std::size_t MostLongLabels = 8;
+    for (const auto& [known, pieces] : Long)
+        if (known == text)
+            return pieces;
+    if (Long.size() >= MostLongLabels)
+        Long.erase(Long.begin());
+    Long.emplace_back(text, LabelPieces(text, metrics));
+    return Long.back().second;
+}
+
 LabelStamp LabelStamps::Make(const QString& text, const LabelMetrics& metrics)
 {
     LabelStamp stamp;
-    stamp.Width = metrics.Width(text);
+    stamp.Width = metrics.Advance(text);
     if (stamp.Width > WidestStamp)
         return stamp;
     // The text as NodePainter draws it: its region is the box and the glyphs' overhang.

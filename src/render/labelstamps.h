@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct LabelStamp {
@@ -26,11 +27,19 @@ public:
     // The stamp of the text in the metrics' font, made on first use; none
     // for a label too wide to keep.
     const LabelStamp* Find(const QString& text, const LabelMetrics& metrics);
-    void Clear() { Stamps.clear(); }
+    // The pieces of a long label (LabelPieces::LongLabel), measured on
+    // first use.
+    const LabelPieces& Pieces(const QString& text, const LabelMetrics& metrics);
+    void Clear()
+    {
+        Stamps.clear();
+        Long.clear();
+    }
 
 private:
     LabelStamp Make(const QString& text, const LabelMetrics& metrics);
 
     QHash<QString, LabelStamp> Stamps;
+    std::vector<std::pair<QString, LabelPieces>> Long;  // a few, newest last
     QImage Scratch;
 };

@@ -65,11 +65,17 @@ ClipBox NodePainter::Draw(const ZNode& node)
         return extent;
     QString text;
     const LabelStamp* stamp = nullptr;
+    const LabelPieces* pieces = nullptr;
     std::int64_t width = bound;
     if (!blank) {
         text = LabelText(Graph, node);
-        stamp = Stamps.Find(text, Metrics);
-        width = stamp ? stamp->Width : Metrics.Width(text);
+        if (text.size() > LabelPieces::LongLabel) {
+            pieces = &Stamps.Pieces(text, Metrics);
+            width = pieces->Width();
+        } else {
+            stamp = Stamps.Find(text, Metrics);
+            width = stamp ? stamp->Width : Metrics.Width(text);
+        }
         extent = NodeExtent(Grid, Metrics, node, width);
     }
     Canvas.Fill(corner.X, corner.Y, corner.X + width - 1, corner.Y + Metrics.Height() - 1, CanvasColor::Disc);
@@ -82,10 +88,19 @@ ClipBox NodePainter::Draw(const ZNode& node)
         return extent;
     }
     const ClipBox glyphs = LabelRegion(Grid, Metrics, node, width).Intersected(clip);
-    if (!glyphs.Empty()) {
-        QPainter& painter = Painter();
-        painter.setClipRect(glyphs.ToRect());
-        painter.drawText(QPoint(static_cast<int>(corner.X), static_cast<int>(corner.Y + Metrics.Ascent())), text);
+    if (glyphs.Empty())
+        return extent;
+    QPainter& painter = Painter();
+    painter.setClipRect(glyphs.ToRect());
+    const int baseline = static_cast<int>(corner.Y + Metrics.Ascent());
+    if (!pieces) {
+        painter.drawText(QPoint(static_cast<int>(corner.X), baseline), text);
+        return extent;
     }
+    // Only the pieces in view; their x fits an int there.
+    pieces->ForPiecesIn(glyphs.Left - corner.X - Metrics.Overhang(), glyphs.Right - corner.X + Metrics.Overhang(),
+                        [&](int start, int length, std::int64_t x) {
+                            painter.drawText(QPoint(static_cast<int>(corner.X + x), baseline), text.mid(start, length));
+                        });
     return extent;
 }

@@ -2,6 +2,7 @@
 
 #include "graph.h"
 #include "lookandfeel.h"
+#include "render_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +74,62 @@ TEST(Labels, WidthBoundIsNeverBelowTheLaidOutWidth)
         const QString text = LabelText(g, *v);
         EXPECT_GE(metrics.WidthBound(g, *v), metrics.Width(text)) << text.toStdString();
     }
+}
+
+namespace {
+
+int CountIn(const QImage& image, QRgb colour, int top, int bottom, int left = 0, int right = -1)
+{
+    if (right < 0)
+        right = image.width() - 1;
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+// A label of 4,194,304 characters or more is wider than Qt lays out at once
+// (2^25 pixels): it is drawn in pieces, and every view shows its part.
+TEST(Labels, AHugeLabelShowsThePartInView)
+{
+    std::string name;
+    for (int i = 0; i < (1 << 22) + 7; ++i)
+        name += i % 2 ? 'W' : static_cast<char>('0' + i / 2 % 10);
+    ZGraph g;
+    ZNode* v = g.AddNode(1, 1);
+    v->SetName(name.c_str());
+    GraphPainter painter(g);
+    View view(300, 60);
+    const LabelMetrics metrics(view.Font);
+    const int top = 18, bottom = 18 + metrics.Height() - 1;  // the label's box, below the cell's corner
+    const std::int64_t width = metrics.Width(LabelText(g, *v));
+    ASSERT_GT(width, std::int64_t{1} << 25);
+
+    // At the start, the picture of the label's first thousand characters.
+    view.Paint(painter);
+    ZGraph shortGraph;
+    shortGraph.AddNode(1, 1)->SetName(name.substr(0, 1000).c_str());
+    GraphPainter shortPainter(shortGraph);
+    View shortView(300, 60);
+    shortView.Paint(shortPainter);
+    EXPECT_EQ(view.Image, shortView.Image);
+    EXPECT_GT(CountIn(view.Image, Black, top, bottom), 200);
+
+    // A million pixels into the label, the box fills the view and has text.
+    view.Grid.OriginX = -1000000;
+    view.Paint(painter);
+    EXPECT_EQ(CountIn(view.Image, White, top, bottom) + CountIn(view.Image, Black, top, bottom),
+              300 * metrics.Height());
+    EXPECT_GT(CountIn(view.Image, Black, top, bottom), 200);
+
+    // At its end the box stops where the label does.
+    const int end = 150;
+    view.Grid.OriginX = static_cast<std::int32_t>(end - 18 - width);
+    view.Paint(painter);
+    EXPECT_GT(CountIn(view.Image, Black, top, bottom, 0, end - 1), 100);
+    EXPECT_EQ(CountIn(view.Image, White, top, bottom, end + metrics.Overhang(), 299), 0);
+    EXPECT_EQ(CountIn(view.Image, Black, top, bottom, end + metrics.Overhang(), 299), 0);
 }
