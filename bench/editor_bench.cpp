@@ -2,8 +2,7 @@
 // connection (two small inverted drawings, never a full repaint), a full
 // repaint of the window, and start-up with the maze file to the first
 // painted frame.
-#include "Main.h"
-#include "canvas.h"
+#include "maze_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,25 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A shown window of 1000 x 600 client pixels holding the maze file.
-struct MazeWindow {
-    TMainForm Form;
-    MazeWindow()
-    {
-        Form.FormCreate({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
-        Form.show();
-        Form.resize(Form.size() + QSize(1000, 600) - Form.Canvas->size());
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qFatal("the window was not shown");
-        QApplication::processEvents();
-    }
-    QPoint At(int col, int row) const
-    {
-        const PixelPoint p = Form.Grid().CellCentre(col, row);
-        return QPoint(static_cast<int>(p.X), static_cast<int>(p.Y));
-    }
-};
 
 void BM_DragPointerMove(benchmark::State& state)
 {

@@ -19,7 +19,7 @@ struct Command {
 const Command Commands[] = {
     {"search", "FILE [--json] [--levels] [--all-paths]", "read FILE and find the shortest path from START to FINISH", cli::SearchCommand},
     {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it", cli::SaveCommand},
-    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y]", "draw FILE as the editor shows it, into a PNG image (an SVG or PDF picture for OUT.svg, OUT.pdf)", cli::RenderCommand},
+    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]", "draw FILE as the editor shows it, into a PNG image (an SVG or PDF picture for OUT.svg, OUT.pdf)", cli::RenderCommand},
     {"convert", "IN OUT [--from FMT] [--to FMT]", "read IN and write it as OUT in another graph format", cli::ConvertCommand},
 };
 
@@ -40,6 +40,9 @@ std::string UsageText()
         "            render: those edges in light green under the path\n"
         "  --step K  render: step K of the search, its newest level highlighted\n"
         "  --level-colours  render: each reached vertex in the colour of its level\n"
+        "  --zoom PERCENT  render: cells at PERCENT of their actual 18 pixels, from\n"
+        "            64 cells a pixel to 72 pixels a cell\n"
+        "  --fit     render: the whole graph, as large as it fits\n"
         "  FMT       grf, graphml, dot, csv or json; by default from the file's\n"
         "            extension (.grf, .graphml, .dot or .gv, .csv, .json)\n"
         "  --help    print this text\n"

@@ -1,8 +1,10 @@
 // lintara-cli render FILE -o OUT.png [--search] [--step K] [--all-paths]
-// [--level-colours] [--size WxH] [--origin X,Y]: draws what the editor's
-// client area shows for FILE, with the editor's drawing code, look and cell
-// size, and writes it as a PNG image (for OUT.svg and OUT.pdf, the same view
-// drawn as shapes, without the cursor cell). The cursor cell is (0, 0), as in a
+// [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]:
+// draws what the editor's client area shows for FILE, with the editor's
+// drawing code, look and cell size (--zoom: the nearest zoom level to
+// PERCENT of it; --fit: as "Tampilkan semua" shows the whole graph), and
+// writes it as a PNG image (for OUT.svg and OUT.pdf, the same view drawn as
+// shapes, without the cursor cell). The cursor cell is (0, 0), as in a
 // window just opened; --search runs the search first, as "Cari!" does when
 // there are a START and a FINISH vertex. --step, --all-paths and
 // --level-colours draw the search as the editor steps through it (they imply
@@ -17,6 +19,7 @@
 #include "search.h"
 #include "searchview.h"
 #include "stepper.h"
+#include "zoom.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -44,6 +47,9 @@ struct RenderOptions {
     int Height = 480;
     std::int32_t OriginX = 0;
     std::int32_t OriginY = 0;
+    double ZoomPercent = 100;
+    bool Fit = false;
+    bool Placed = false;  // --origin or --zoom given
 };
 
 // Two integers joined by separator, each the whole of its part.
@@ -101,6 +107,17 @@ RenderOptions ParseRenderArgs(const Args& args)
                 throw UsageError("render: --origin takes X,Y, two 32-bit integers");
             options.OriginX = origin->first;
             options.OriginY = origin->second;
+            options.Placed = true;
+        } else if (arg == "--zoom") {
+            const std::string& text = value();
+            double percent = 0;
+            const auto read = std::from_chars(text.data(), text.data() + text.size(), percent);
+            if (read.ec != std::errc() || read.ptr != text.data() + text.size() || !(percent > 0) || percent > 1e6)
+                throw UsageError("render: --zoom takes a percentage above 0");
+            options.ZoomPercent = percent;
+            options.Placed = true;
+        } else if (arg == "--fit") {
+            options.Fit = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError("render has no option " + arg);
         } else if (options.FileName.empty()) {
@@ -113,6 +130,8 @@ RenderOptions ParseRenderArgs(const Args& args)
         throw UsageError("render needs a FILE");
     if (options.Output.empty())
         throw UsageError("render needs -o OUT.png");
+    if (options.Fit && options.Placed)
+        throw UsageError("render: --fit chooses the zoom and the origin itself");
     return options;
 }
 
@@ -141,9 +160,8 @@ int RenderCommand(const Args& args)
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    CellGrid grid;  // the editor's cells
-    grid.OriginX = options.OriginX;
-    grid.OriginY = options.OriginY;
+    const CellGrid grid = options.Fit ? FitGrid(VertexBox(*graph), options.Width, options.Height)
+                                      : Zoom::FromPercent(options.ZoomPercent).Grid(options.OriginX, options.OriginY);
     const SearchView view =
         stepper ? StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}) : SearchView{};
     const PaintColors colors = LintaraPaintColors(QGuiApplication::palette());
@@ -159,6 +177,7 @@ int RenderCommand(const Args& args)
     if (image.isNull())
         throw std::bad_alloc();
     GraphPainter painter(*graph);
+    painter.SetZoomDetail(true);
     painter.SetSearchView(view);
     painter.Paint(image, image.rect(), grid, Cell{0, 0}, colors, LintaraWindowFont());
 

@@ -1,6 +1,7 @@
 #include "zoom.h"
 
 #include "check.h"
+#include "graph.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,19 @@ Zoom ZoomedOut(Zoom zoom)
         if (Smaller(*it, zoom))
             return *it;
     return zoom;
+}
+
+CellBox VertexBox(const ZGraph& graph)
+{
+    CellBox box;
+    bool first = true;
+    for (const ZNode* v : graph.Nodes) {
+        box = first ? CellBox{v->X, v->X, v->Y, v->Y}
+                    : CellBox{std::min(box.ColLo, v->X), std::max(box.ColHi, v->X), std::min(box.RowLo, v->Y),
+                              std::max(box.RowHi, v->Y)};
+        first = false;
+    }
+    return box;
 }
 
 CellGrid FitGrid(const CellBox& box, std::int64_t viewWidth, std::int64_t viewHeight)

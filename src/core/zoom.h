@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class ZGraph;
+
 struct Zoom {
     std::int32_t Pixels = 18;  // pixels per cell side; 1 when cells share pixels
     std::int32_t Cells = 1;    // cells per pixel side; 1 when a cell has pixels of its own
@@ -42,6 +44,9 @@ struct CellBox {
     std::int32_t ColLo = 0, ColHi = -1, RowLo = 0, RowHi = -1;
     bool Empty() const { return ColLo > ColHi || RowLo > RowHi; }
 };
+
+// The block of cells that holds all vertices of the graph; empty without any.
+CellBox VertexBox(const ZGraph& graph);
 
 // The grid that shows the box as large as it fits into a view of the given
 // size (at most the largest zoom; at the smallest when even that is too

@@ -7,6 +7,7 @@
 #include "searchview.h"
 #include "stepper.h"
 #include "stream.h"
+#include "zoom.h"
 
 #include "cli_runner.h"
 
@@ -136,6 +137,39 @@ TEST_F(RenderCli, StepsAsTheEditorShowsThem)
     }
 }
 
+TEST_F(RenderCli, ZoomAndFitDrawTheEditorsZoomedPicture)
+{
+    const std::string file = Examples + "labirin-40x30.grf";
+    ZGraph graph;
+    FileStream in(file, FileStream::Mode::Read);
+    ReadGraph(graph, in, {});
+    graph.Path = FindPath(graph.StartNode, graph.EndNode, graph.Nodes);
+    const struct {
+        std::vector<std::string> options;
+        CellGrid grid;
+    } cases[] = {
+        {{"--zoom", "50", "--origin", "5,-3"}, Zoom{9, 1}.Grid(5, -3)},
+        {{"--zoom", "2.8"}, Zoom{1, 2}.Grid(0, 0)},
+        {{"--fit"}, Zoom{5, 1}.Grid(0, 0)},  // 40 x 30 cells of 5 pixels fill 200 x 150
+        {{"--fit", "--size", "100x150"}, Zoom{2, 1}.Grid(10, 45)},  // 80 x 60 pixels, centred
+    };
+    for (const auto& c : cases) {
+        const std::string out = Dir + "/zoomed.png";
+        std::vector<std::string> args{file, "-o", out, "--search", "--size", "200x150"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(Render(args).Status, 0) << testing::PrintToString(c.options);
+        const QSize size = QImage(QString::fromStdString(out)).size();
+        QImage expected(size, LintaraCanvasFormat);
+        GraphPainter painter(graph);
+        painter.SetZoomDetail(true);
+        painter.Paint(expected, expected.rect(), c.grid, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
+                      LintaraWindowFont());
+        EXPECT_EQ(QImage(QString::fromStdString(out)).convertToFormat(LintaraCanvasFormat), expected)
+            << testing::PrintToString(c.options);
+        EXPECT_GT(CountColour(expected, 0xff008000), 100) << "the path shows";
+    }
+}
+
 TEST_F(RenderCli, WrongUsageExitsWithTwo)
 {
     const std::string in = Examples + "contoh.grf", out = Dir + "/x.png";
@@ -151,6 +185,11 @@ TEST_F(RenderCli, WrongUsageExitsWithTwo)
         {in, "-o", out, "--origin", "1,2,3"},
         {in, "-o", out, "--origin", "2147483648,0"},
         {in, "-o", out, "--colour"},
+        {in, "-o", out, "--zoom", "0"},
+        {in, "-o", out, "--zoom", "-5"},
+        {in, "-o", out, "--zoom", "50%"},
+        {in, "-o", out, "--fit", "--zoom", "50"},
+        {in, "-o", out, "--origin", "1,2", "--fit"},
         {in, "-o", out, "--step"},
         {in, "-o", out, "--step", "-1"},
         {in, "-o", out, "--step", "2x"},
