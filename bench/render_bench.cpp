@@ -5,7 +5,8 @@
 // repaint that walks every item. Zoomed: the whole maze fitted into a
 // 1000 x 700 view (two cells a pixel), before and after a search (with
 // the discs in their levels' colours or white), and one
-// zoom step about the pointer from there.
+// zoom step about the pointer from there. And a repaint of one label of
+// 4,194,304 characters.
 #include "graph.h"
 #include "graphpainter.h"
 #include "lookandfeel.h"
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -202,6 +204,26 @@ void BM_ZoomStep(benchmark::State& state)
     graph.Path.clear();
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+
+// A repaint of a vertex whose label has 4,194,304 characters (wider than
+// Qt lays out at once), at the label's start or a million pixels into it:
+// only the pieces in view are laid out.
+void BM_RepaintHugeLabel(benchmark::State& state)
+{
+    ZGraph graph;
+    std::string name;
+    for (int i = 0; i < (1 << 22); ++i)
+        name += i % 2 ? 'W' : static_cast<char>('0' + i / 2 % 10);
+    graph.AddNode(1, 1)->SetName(name.c_str());
+    Viewer v(graph);
+    v.Grid.OriginX = state.range(0) == 0 ? 0 : -1000000;
+    v.Paint();  // measures the label once
+    for (auto _ : state) {
+        v.Paint();
+        benchmark::DoNotOptimize(v.Image.constBits());
+    }
+}
+BENCHMARK(BM_RepaintHugeLabel)->ArgName("inside")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

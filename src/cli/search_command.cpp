@@ -61,18 +61,23 @@ private:
     LineWriter Out;
 };
 
-std::string JsonString(const char* text)
+// A JSON string of every byte of text (a NUL is "\u0000").
+std::string JsonString(std::string_view text)
 {
-    if (!text)
-        return "null";
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The name's JSON string, or null for a vertex without a name.
+std::string JsonName(const ZNode* v)
+{
+    return v->GetName() ? JsonString(v->NameBytes()) : "null";
 }
 
 void PutCell(Report& out, const ZNode* v)
 {
     out << "(" << v->X << ", " << v->Y << ")";
-    if (const char* name = v->GetName())
-        out << " " << TerminalText(name);
+    if (v->GetName())
+        out << " " << TerminalText(v->NameBytes());
 }
 
 void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bool searched)
@@ -147,7 +152,7 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
     out << "{\"messages\":[" << messages << "],\"nodes\":[";
     const char* comma = "";
     for (const ZNode* v : graph.Nodes) {
-        out << comma << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":" << JsonString(v->GetName())
+        out << comma << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":" << JsonName(v)
             << ",\"tag\":" << v->Tag << "}";
         comma = ",";
     }
@@ -217,7 +222,7 @@ int SearchCommand(const Args& args)
         onMessage = [&messages](const std::string& text) {
             if (!messages.empty())
                 messages += ',';
-            messages += JsonString(text.c_str());
+            messages += JsonString(text);
         };
     }
     LoadGraphFile(fileName, graph, onMessage);

@@ -1,7 +1,6 @@
 #include "Utilfuncs.h"
 
 #include <charconv>
-#include <cstring>
 
 namespace {
 
@@ -86,7 +85,7 @@ std::optional<std::string> FormatMessageText(std::string_view pattern, const std
             const std::string* text = std::get_if<std::string>(&arg);
             if (!text)
                 return std::nullopt;
-            out.append(text->c_str(), std::strlen(text->c_str()));
+            out += *text;
         }
     }
     return out;

@@ -2,8 +2,8 @@
 // LoadMessageText, which fills a text's inserts with values.
 //
 // Insert forms in the texts:
-//   %1 .. %99          the argument of that number, a string (up to its first
-//                      NUL byte, as a zero-terminated text); "%1!s!" alike
+//   %1 .. %99          the argument of that number, a string, every byte of
+//                      it (NUL bytes too); "%1!s!" alike
 //   %1!d! .. %99!d!    the argument of that number, a 32-bit signed integer
 //   %n                 a line break, CR LF
 //   %%                 a percent sign

@@ -84,8 +84,8 @@ void AppendNumber(std::string& out, std::int32_t number)
     out.append(digits, result.ptr);
 }
 
-// ParseNodeLine with a buffer of the caller's for the zero-terminated name.
-ZNode* AddVertex(ZGraph& graph, std::string_view rest, std::string& name)
+// See ParseNodeLine.
+ZNode* AddVertex(ZGraph& graph, std::string_view rest)
 {
     std::size_t pos = 0;
     const std::string_view x = NextToken(rest, pos);
@@ -96,10 +96,8 @@ ZNode* AddVertex(ZGraph& graph, std::string_view rest, std::string& name)
     if (y.empty())
         return nullptr;
     ZNode* v = graph.AddNode(TokenNumber(x), TokenNumber(y));
-    if (pos < rest.size()) {
-        name.assign(rest.substr(pos + 1));
-        v->SetName(name.c_str());
-    }
+    if (pos < rest.size())
+        v->SetName(rest.substr(pos + 1));
     return v;
 }
 
@@ -288,8 +286,7 @@ void WriteLine(LineWriter& writer, std::string_view line)
 
 ZNode* ParseNodeLine(ZGraph& graph, std::string_view rest)
 {
-    std::string name;
-    return AddVertex(graph, rest, name);
+    return AddVertex(graph, rest);
 }
 
 void ParseConnectorLine(ZGraph& graph, std::string_view rest, const MessageHandler& onMessage)
@@ -303,7 +300,6 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
 {
     graph.ClearGraph();
     LineReader reader(stream);
-    std::string name;
     std::string_view line;
     ConnectorBatch connectors;
     while (ReadLine(reader, line)) {
@@ -326,11 +322,11 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
         // Every other line comes after the connector lines before it.
         connectors.Join(graph, onMessage);
         if (IsKeyword(keyword, "NODE"))
-            AddVertex(graph, rest, name);
+            AddVertex(graph, rest);
         else if (IsKeyword(keyword, "START"))
-            graph.StartNode = AddVertex(graph, rest, name);
+            graph.StartNode = AddVertex(graph, rest);
         else if (IsKeyword(keyword, "FINISH"))
-            graph.EndNode = AddVertex(graph, rest, name);
+            graph.EndNode = AddVertex(graph, rest);
         else if (onMessage)
             onMessage(LoadMessageText(StrBadKeyword, keyword));
     }
@@ -347,8 +343,7 @@ void WriteGraph(const ZGraph& graph, TStream& stream)
         line += ' ';
         AppendNumber(line, v->Y);
         line += ' ';
-        if (const char* name = v->GetName())
-            line += name;
+        line += v->NameBytes();
         WriteLine(writer, line);
     }
     for (const ZNodeConnector* e : graph.Connectors) {

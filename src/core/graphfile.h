@@ -13,7 +13,7 @@
 // any number of spaces and tabs. A token's number is read like atoi (leading
 // white space, optional sign, digits up to the first non-digit, else 0) and
 // saturates at the 32-bit limits. The name is every byte after the separator
-// that ended Y, up to the line end (spaces kept); a NUL byte ends it.
+// that ended Y, up to the line end, every byte kept (spaces and NUL too).
 //
 // Bad lines:
 //  - a vertex line with fewer than two numbers adds nothing, silently; on a

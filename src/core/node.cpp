@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 ZNode::ZNode(std::int32_t column, std::int32_t row) : X(column), Y(row) {}
 
@@ -11,16 +12,32 @@ ZNode::~ZNode() = default;
 
 void ZNode::SetName(const char* text)
 {
-    if (text == Name.get())
-        return;
-    if (!text || *text == '\0') {
+    if (!Name || text != GetName())
+        SetName(text ? std::string_view(text) : std::string_view());
+}
+
+void ZNode::SetName(std::string_view bytes)
+{
+    if (bytes.empty()) {
         Name.reset();
         return;
     }
-    const std::size_t length = std::strlen(text);
-    std::unique_ptr<char[]> copy(new char[length + 1]);
-    std::memcpy(copy.get(), text, length + 1);
+    LINTARA_ASSERT(bytes.size() <= std::numeric_limits<std::uint32_t>::max());
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    std::unique_ptr<char[]> copy(new char[sizeof length + bytes.size() + 1]);
+    std::memcpy(copy.get(), &length, sizeof length);
+    std::memcpy(copy.get() + sizeof length, bytes.data(), bytes.size());
+    copy[sizeof length + bytes.size()] = '\0';
     Name = std::move(copy);
+}
+
+std::string_view ZNode::NameBytes() const
+{
+    if (!Name)
+        return {};
+    std::uint32_t length;
+    std::memcpy(&length, Name.get(), sizeof length);
+    return {Name.get() + sizeof length, length};
 }
 
 void ZNode::AddConnector(ZNodeConnector* cn)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class ZNodeConnector;
@@ -33,11 +34,18 @@ public:
     // The edges that have this vertex as an end, in the order they were added.
     std::vector<ZNodeConnector*> Links;
 
-    // Replaces the name with a copy of text; an empty text or none leaves the
-    // vertex without a name. Passing GetName() itself changes nothing.
+    // Replaces the name with a copy of the bytes, every one of them (NUL
+    // bytes too); empty bytes leave the vertex without a name.
+    void SetName(std::string_view bytes);
+    // The same for a zero-terminated text; none leaves the vertex without a
+    // name. Passing GetName() itself changes nothing.
     void SetName(const char* text);
-    // The stored name, or none. Valid until the next SetName.
-    const char* GetName() const { return Name.get(); }
+    // The stored name with a NUL after its last byte, or none. A name that
+    // holds NUL bytes reads here only up to the first: NameBytes has all of
+    // it. Valid until the next SetName.
+    const char* GetName() const { return Name ? Name.get() + sizeof(std::uint32_t) : nullptr; }
+    // Every byte of the name; empty for none.
+    std::string_view NameBytes() const;
 
     void AddConnector(ZNodeConnector* cn);
     void RemoveConnector(ZNodeConnector* cn);
@@ -57,6 +65,8 @@ private:
     // Makes room in Links for one more edge.
     void ReserveLink();
 
+    // The name's length (4 bytes, as stored in memory), its bytes and a NUL;
+    // none for no name.
     std::unique_ptr<char[]> Name;
     ZNode* NextInCell = nullptr;
 };

@@ -18,8 +18,8 @@ QString LabelText(const ZGraph& graph, const ZNode& node)
 {
     QString text = QString::fromLatin1(LabelRole(graph, node));
     text += QLatin1Char(' ');
-    if (const char* name = node.GetName())
-        text += QString::fromUtf8(name);
+    const std::string_view name = node.NameBytes();
+    text += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     text += QLatin1Char(' ');
     if (node.Tag != 0)
         text += QString::number(node.Tag);
@@ -69,13 +69,13 @@ std::int64_t LabelMetrics::WidthBound(const ZGraph& graph, const ZNode& node) co
         for (; level > 0; level /= 10)
             width += AsciiWidth['0' + level % 10];
     }
-    if (const char* name = node.GetName()) {
-        for (const char* p = name; *p; ++p) {
-            const unsigned char c = static_cast<unsigned char>(*p);
+    {
+        const std::string_view name = node.NameBytes();
+        for (const char byte : name) {
+            const unsigned char c = static_cast<unsigned char>(byte);
             if (c < 0x20 || c >= 0x7f) {  // not printable ASCII: lay the text out, unless it is long
-                const std::size_t bytes = std::strlen(name);
-                if (bytes > LabelPieces::LongLabel)
-                    return width + LongNameBound(bytes);
+                if (name.size() > LabelPieces::LongLabel)
+                    return width + LongNameBound(name.size());
                 return std::max<std::int64_t>(Width(LabelText(graph, node)), 0);
             }
             width += AsciiWidth[c];

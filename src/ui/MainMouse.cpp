@@ -229,7 +229,8 @@ void TMainForm::PpSetNameClick()
     const PixelPoint corner = CellToClient(CursorCol, CursorRow);
     NameEdit->move(static_cast<int>(corner.X), static_cast<int>(corner.Y));
     NameEditTarget = v;
-    NameEdit->setText(QString::fromUtf8(v->GetName() ? v->GetName() : ""));
+    const std::string_view name = v->NameBytes();
+    NameEdit->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     NameEdit->setModified(false);
     NameEdit->show();
     NameEdit->raise();

@@ -93,6 +93,23 @@ TEST_F(Cli, SearchWithJsonKeepsMessagesAndReplacesBadUtf8)
               "\n");
 }
 
+// A NUL byte is a byte of a name or keyword like any other.
+TEST_F(Cli, NamesAndKeywordsKeepTheirNulBytes)
+{
+    const std::string file = Put("nul.grf", "START 1 1 A\0B\nFINISH 2 1 \0\nK\0W 1 1\nCONNECTOR 1 1 2 1\n"s);
+    EXPECT_EQ(RunCli({"save", file, Dir + "/out.grf"}).Status, 0);
+    EXPECT_EQ(Slurp(Dir + "/out.grf"), "START 1 1 A\0B\nFINISH 2 1 \0\nCONNECTOR 1 1 2 1\n"s);
+
+    const CliOutcome json = RunCli({"search", "--json", file});
+    EXPECT_EQ(json.Out, R"({"messages":["Kesalahan kata kunci pada arsip: K\u0000W"],)"
+                        R"("nodes":[{"x":1,"y":1,"name":"A\u0000B","tag":1},{"x":2,"y":1,"name":"\u0000","tag":2}],)"
+                        R"("start":0,"end":1,"edges":[[0,1]],"path":[1,0]})"
+                        "\n");
+    const CliOutcome text = RunCli({"search", file});
+    EXPECT_EQ(text.Err, "Kesalahan kata kunci pada arsip: K\\x00W\n");
+    EXPECT_NE(text.Out.find("START:  (1, 1) A\\x00B\nFINISH: (2, 1) \\x00\n"), std::string::npos) << text.Out;
+}
+
 TEST_F(Cli, SaveWritesTheFileAsTheEditorDoes)
 {
     const std::string in = Put("in.grf", "start 1 1 A\r\nnode 4 1\r\n\r\nNODE  4 5 Pasar Baru\rFINISH 7 5 D\n"

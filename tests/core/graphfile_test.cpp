@@ -44,7 +44,7 @@ std::string Describe(const ZGraph& g)
         out += v == g.StartNode ? "START " : v == g.EndNode ? "FINISH " : "";
         out += "(" + std::to_string(v->X) + "," + std::to_string(v->Y) + ")";
         if (v->GetName())
-            out += " '"s + v->GetName() + "'";
+            out += " '"s.append(v->NameBytes()) + "'";
     }
     for (const ZNodeConnector* e : g.Connectors)
         out += "; " + std::to_string(index.at(e->First)) + "-" + std::to_string(index.at(e->Second));
@@ -112,15 +112,21 @@ TEST(ReadGraph, ReadsTheExampleBackWithItsEdgesReversed)
     EXPECT_EQ(Write(again), Example);
 }
 
-TEST(ReadGraph, NamesKeepEverySpace)
+TEST(ReadGraph, NamesKeepEverySpaceAndByte)
 {
     ZGraph g;
-    for (const char* name : {" lead", "trail ", "in  side", "\ttab\t", "  "})
+    for (const std::string& name : {" lead"s, "trail "s, "in  side"s, "\ttab\t"s, "  "s, "A\0B"s, "\0"s})
         g.AddNode(0, 0)->SetName(name);
     ZGraph back;
     Read(back, Write(g));
     EXPECT_EQ(Describe(back), Describe(g));
-    EXPECT_EQ(Describe(back), "(0,0) ' lead'; (0,0) 'trail '; (0,0) 'in  side'; (0,0) '\ttab\t'; (0,0) '  '");
+    EXPECT_EQ(Describe(back),
+              "(0,0) ' lead'; (0,0) 'trail '; (0,0) 'in  side'; (0,0) '\ttab\t'; (0,0) '  '; (0,0) 'A\0B'; (0,0) '\0'"s);
+
+    const std::string file = "START 1 1 A\0B\n"s;
+    Read(back, file);
+    EXPECT_EQ(Write(back), file);
+    EXPECT_STREQ(back.StartNode->GetName(), "A");  // a zero-terminated text stops at the NUL
 }
 
 TEST(ReadGraph, ClearsTheGraphFirst)
@@ -176,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, OneLine, testing::Values(
     LineCase{"NODE 2147483647 -2147483648", "(2147483647,-2147483648)"},
     LineCase{"NODE 2147483648 -2147483649", "(2147483647,-2147483648)"},
     LineCase{"NODE 99999999999999999999999 -99999999999999999999999", "(2147483647,-2147483648)"},
-    LineCase{"NODE 3 4 a\0b"s, "(3,4) 'a'"},
+    LineCase{"NODE 3 4 a\0b\0"s, "(3,4) 'a\0b\0'"s},
     LineCase{"NODE 3 4 \xff\x80 ", "(3,4) '\xff\x80 '"},
     LineCase{"FINISH 1 2 F", "FINISH (1,2) 'F'"},
     LineCase{"fInIsH 1 2", "FINISH (1,2)"},
@@ -228,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, File, testing::Values(
     FileCase{"LineStartingWithASpace", " NODE 1 1\nNODE 2 2", "(2,2)", {BadKeyword}},
     FileCase{"UnknownKeywordGoesOn", "EDGE 1 2 3 4\nNODE 1 1", "(1,1)", {BadKeyword + "EDGE"}},
     FileCase{"PercentInKeyword", "N%1O%nDE%% 1 1\n", "", {BadKeyword + "N%1O%nDE%%"}},
+    FileCase{"NulInKeyword", "NO\0DE\0 1 1\n"s, "", {BadKeyword + "NO\0DE\0"s}},
     // Only ASCII letters fold: not the Latin-5 or UTF-8 capital dotted I.
     FileCase{"NonAsciiLettersDoNotFold", "F\xDDNISH 1 1\nF\xC4\xB0NISH 1 1\n", "",
              {BadKeyword + "F\xDDNISH", BadKeyword + "F\xC4\xB0NISH"}},

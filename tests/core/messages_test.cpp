@@ -23,7 +23,7 @@ TEST(LoadMessageText, FillsTheProgramsTexts)
     EXPECT_EQ(LoadMessageText(StrBadKeyword, "EDGE"), "Kesalahan kata kunci pada arsip: EDGE");
     EXPECT_EQ(LoadMessageText(StrBadKeyword, ""), "Kesalahan kata kunci pada arsip: ");
     EXPECT_EQ(LoadMessageText(StrBadKeyword, "%1%n%%!d!"), "Kesalahan kata kunci pada arsip: %1%n%%!d!");
-    EXPECT_EQ(LoadMessageText(StrBadKeyword, "a\0b"s), "Kesalahan kata kunci pada arsip: a");
+    EXPECT_EQ(LoadMessageText(StrBadKeyword, "a\0b"s), "Kesalahan kata kunci pada arsip: a\0b"s);
     EXPECT_EQ(LoadMessageText(StrBadConnector, 1, 1, 9, 9),
               "Kesalahan penghubung verteks pada arsip;\r\nX1=1  Y1=1  X2=9  Y2=9");
     EXPECT_EQ(LoadMessageText(StrBadConnector, -1, -20, INT_MIN, INT_MAX),

@@ -84,3 +84,23 @@ TEST(ZNodeDeathTest, PreconditionsNameTheirCondition)
     EXPECT_DEATH(e.Detach(nullptr), "whoToRemove");
     EXPECT_DEATH(e.Detach(&c), "Assertion failed: 0");
 }
+
+TEST(ZNode, NamesAreBytesWithTheirLength)
+{
+    ZNode v(0, 0);
+    EXPECT_EQ(v.GetName(), nullptr);
+    EXPECT_EQ(v.NameBytes(), "");
+    const std::string_view bytes("A\0B\0", 4);
+    v.SetName(bytes);
+    EXPECT_EQ(v.NameBytes(), bytes);
+    EXPECT_STREQ(v.GetName(), "A");  // the zero-terminated form ends at the first NUL
+    v.SetName(v.GetName());          // its own text: nothing changes
+    EXPECT_EQ(v.NameBytes(), bytes);
+    v.SetName(v.NameBytes().substr(2));
+    EXPECT_EQ(v.NameBytes(), std::string_view("B\0", 2));
+    v.SetName(std::string_view());
+    EXPECT_EQ(v.GetName(), nullptr);
+    v.SetName("x");
+    v.SetName(nullptr);
+    EXPECT_EQ(v.GetName(), nullptr);
+}

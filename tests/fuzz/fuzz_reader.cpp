@@ -46,7 +46,7 @@ Shape ShapeOf(const ZGraph& g)
         if (v == g.EndNode)
             shape.End = static_cast<std::ptrdiff_t>(index.size());
         index[v] = index.size();
-        shape.Nodes.push_back({v->X, v->Y, v->GetName() ? v->GetName() : "", v->GetName() != nullptr});
+        shape.Nodes.push_back({v->X, v->Y, std::string(v->NameBytes()), v->GetName() != nullptr});
     }
     for (const ZNodeConnector* e : g.Connectors)
         shape.Edges.emplace_back(index.at(e->First), index.at(e->Second));

@@ -300,6 +300,17 @@ TEST_F(MouseTest, ANameReadFromAFileKeepsItsBytesUnlessEdited)
     EXPECT_EQ(form.NameEdit->text(), QString::fromUtf8("caf\xEF\xBF\xBD"));
     QTest::keyClick(form.NameEdit, Qt::Key_Return);
     EXPECT_STREQ(a->GetName(), "caf\xE9");
+
+    // A NUL byte is shown and kept, edited or not.
+    Open(QByteArray("NODE 1 1 A\0B\n", 13));
+    a = Doc().NodeAt(1, 1);
+    ASSERT_EQ(a->NameBytes(), std::string_view("A\0B", 3));
+    Choose(1, 1, "PpSetName");
+    EXPECT_EQ(form.NameEdit->text(), QString::fromUtf8("A\0B", 3));
+    QTest::keyClick(form.NameEdit, Qt::Key_End);
+    Type(form.NameEdit, "C");
+    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    EXPECT_EQ(a->NameBytes(), std::string_view("A\0BC", 4));
 }
 
 // A whole session as a user would do it: build a small graph with the mouse,

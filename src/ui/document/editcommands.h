@@ -120,8 +120,8 @@ public:
     }
 
 private:
-    void Undo() override { V->SetName(From.c_str()); }
-    void Redo() override { V->SetName(To.c_str()); }
+    void Undo() override { V->SetName(From); }
+    void Redo() override { V->SetName(To); }
     ZNode* V;
     std::string From;
     std::string To;

@@ -103,10 +103,10 @@ void GraphDocument::MoveNode(ZNode* v, std::int32_t col, std::int32_t row)
 void GraphDocument::SetName(ZNode* v, const std::string& name)
 {
     LINTARA_ASSERT(v);
-    std::string old = v->GetName() ? v->GetName() : "";
+    std::string old(v->NameBytes());
     if (name == old)
         return;
-    v->SetName(name.c_str());
+    v->SetName(name);
     Push(new RenameCommand(*this, v, std::move(old), name), Labels);
 }
 

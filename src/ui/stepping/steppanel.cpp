@@ -34,8 +34,8 @@ protected:
 
 QString VertexText(const ZNode& v)
 {
-    if (const char* name = v.GetName())
-        return QString::fromUtf8(name);
+    if (v.GetName())
+        return QString::fromUtf8(v.NameBytes().data(), static_cast<qsizetype>(v.NameBytes().size()));
     return QStringLiteral("(%1, %2)").arg(v.X).arg(v.Y);
 }
 
