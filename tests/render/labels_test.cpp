@@ -74,6 +74,14 @@ TEST(Labels, WidthBoundIsNeverBelowTheLaidOutWidth)
         const QString text = LabelText(g, *v);
         EXPECT_GE(metrics.WidthBound(g, *v), metrics.Width(text)) << text.toStdString();
     }
+    // Long names are bounded without laying them out.
+    for (const std::string& piece : {std::string("\xc3\xa9"), std::string("\xe6\xbc\xa2"), std::string("\xf0\x9f\x98\x80W")}) {
+        std::string name;
+        while (name.size() < 20000)
+            name += piece;
+        v->SetName(name.c_str());
+        EXPECT_GE(metrics.WidthBound(g, *v), metrics.Width(LabelText(g, *v))) << piece;
+    }
 }
 
 namespace {
