@@ -19,7 +19,7 @@ struct Command {
 const Command Commands[] = {
     {"search", "FILE [--json] [--levels] [--all-paths]", "read FILE and find the shortest path from START to FINISH", cli::SearchCommand},
     {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it", cli::SaveCommand},
-    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]", "draw FILE as the editor shows it, into a PNG image", cli::RenderCommand},
+    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]", "draw FILE as the editor shows it, into a PNG image (an SVG or PDF picture for OUT.svg, OUT.pdf)", cli::RenderCommand},
     {"convert", "IN OUT [--from FMT] [--to FMT]", "read IN and write it as OUT in another graph format", cli::ConvertCommand},
 };
 
