@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -19,7 +20,7 @@ struct Command {
 const Command Commands[] = {
     {"search", "FILE [--json] [--levels] [--all-paths]", "read FILE and find the shortest path from START to FINISH", cli::SearchCommand},
     {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it", cli::SaveCommand},
-    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]", "draw FILE as the editor shows it, into a PNG image", cli::RenderCommand},
+    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]", "draw FILE as the editor shows it, into a PNG image (an SVG or PDF picture for OUT.svg, OUT.pdf)", cli::RenderCommand},
     {"convert", "IN OUT [--from FMT] [--to FMT]", "read IN and write it as OUT in another graph format", cli::ConvertCommand},
 };
 
@@ -62,6 +63,10 @@ int UsageFailure(const std::string& reason)
 
 int main(int argc, char** argv)
 {
+    // Past the file size limit a write then fails with EFBIG, which is
+    // reported as "Cannot write file", instead of the signal ending the
+    // program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const cli::Args args(argv + 1, argv + argc);
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {

@@ -3,7 +3,8 @@
 // draws what the editor's client area shows for FILE, with the editor's
 // drawing code, look and cell size (--zoom: the nearest zoom level to
 // PERCENT of it; --fit: as "Tampilkan semua" shows the whole graph), and
-// writes it as a PNG image. The cursor cell is (0, 0), as in a
+// writes it as a PNG image (for OUT.svg and OUT.pdf, the same view drawn as
+// shapes, without the cursor cell). The cursor cell is (0, 0), as in a
 // window just opened; --search runs the search first, as "Cari!" does when
 // there are a START and a FINISH vertex. --step, --all-paths and
 // --level-colours draw the search as the editor steps through it (they imply
@@ -13,6 +14,7 @@
 
 #include "atomicfile.h"
 #include "graphpainter.h"
+#include "picturefile.h"
 #include "lookandfeel.h"
 #include "search.h"
 #include "searchview.h"
@@ -158,17 +160,26 @@ int RenderCommand(const Args& args)
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
+    const CellGrid grid = options.Fit ? FitGrid(VertexBox(*graph), options.Width, options.Height)
+                                      : Zoom::FromPercent(options.ZoomPercent).Grid(options.OriginX, options.OriginY);
+    const SearchView view =
+        stepper ? StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}) : SearchView{};
+    const PaintColors colors = LintaraPaintColors(QGuiApplication::palette());
+    // OUT.svg and OUT.pdf: the same view drawn as shapes, without the cursor cell.
+    if (const auto format = PictureFormatOfFile(options.Output); format && *format != PictureFormat::Png) {
+        WritePicture(PictureScene{*graph, grid, colors, LintaraWindowFont(), view},
+                     QRect(0, 0, options.Width, options.Height), options.Output, *format);
+        DiscardAtExit(std::move(graph));
+        return ExitOk;
+    }
+
     QImage image(options.Width, options.Height, LintaraCanvasFormat);
     if (image.isNull())
         throw std::bad_alloc();
-    const CellGrid grid = options.Fit ? FitGrid(VertexBox(*graph), options.Width, options.Height)
-                                      : Zoom::FromPercent(options.ZoomPercent).Grid(options.OriginX, options.OriginY);
     GraphPainter painter(*graph);
     painter.SetZoomDetail(true);
-    if (stepper)
-        painter.SetSearchView(StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}));
-    painter.Paint(image, image.rect(), grid, Cell{0, 0}, LintaraPaintColors(QGuiApplication::palette()),
-                  LintaraWindowFont());
+    painter.SetSearchView(view);
+    painter.Paint(image, image.rect(), grid, Cell{0, 0}, colors, LintaraWindowFont());
 
     QByteArray png;
     QBuffer buffer(&png);

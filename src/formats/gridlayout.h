@@ -22,9 +22,10 @@ struct LayoutPoint {
     double Y = 0;  // downwards
 };
 
-// Vertices plus edges beyond which Graphviz is not asked (bench/layout_bench
-// measures sfdp at about 1.5 s for 10,000 vertices with 10,000 edges).
-inline constexpr std::size_t LayeredThreshold = 40000;
+// Vertices plus edges beyond which Graphviz is not asked: bench/formats_bench
+// measures sfdp at 1 s of processor time for 5,000 vertices with 7,500
+// edges, 3 s for 10,000 with 15,000 and 7.5 s for 20,000 with 30,000.
+inline constexpr std::size_t LayeredThreshold = 30000;
 
 // The Graphviz engine chosen for a graph of this size and shape, or empty
 // when the layered layout is used.

@@ -268,6 +268,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == NameEdit && event->type() == QEvent::KeyPress)
         return NameEditKeyDown(static_cast<QKeyEvent*>(event)->key());
+    // Escape belongs to the name editor, not to a menu item's shortcut.
+    if (watched == NameEdit && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::Wheel && (watched == Canvas || watched == HScrollBar || watched == VScrollBar)) {
         WheelScroll(*static_cast<QWheelEvent*>(event));
         return true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <grp.h>
+#include <sched.h>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -205,6 +206,38 @@ TEST_F(AtomicFileTest, AKillInTheMiddleOfWritingLeavesTheTargetByteForByte)
     ::close(ready[1]);
     EXPECT_TRUE(WIFSIGNALED(status));
     ExpectUntouched();
+}
+
+// Without /proc an unnamed temporary file cannot be linked in: the writer
+// uses a named hidden one, which no failure leaves behind either.
+TEST_F(AtomicFileTest, WithoutProcANamedTemporaryFileServesAsWell)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "hiding /proc needs root";
+    PutOld(0640);
+    const int status = InChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0)
+            return 20;
+        if (::access("/proc/self/fd", X_OK) == 0)
+            return 21;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (FailsWith(Target, std::string(64 * 1024, 'x'), "Cannot write file " + Target) != 0)
+            return 22;
+        if (Slurp(Target) != OldBytes || Listing(Dir) != std::set<std::string>{"out.grf"})
+            return 23;
+        WriteFileAtomically(Target, "new\n", 4);
+        struct stat info;
+        if (::stat(Target.c_str(), &info) != 0 || (info.st_mode & 07777) != 0640)
+            return 24;
+        return Slurp(Target) == "new\n" && Listing(Dir) == std::set<std::string>{"out.grf"} ? 0 : 25;
+    });
+    if (status == 20)
+        GTEST_SKIP() << "cannot make a mount namespace here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Slurp(Target), "new\n");
 }
 
 // A folder that the user may not write, holding a file that the user may:

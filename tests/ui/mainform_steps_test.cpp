@@ -7,6 +7,7 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -168,4 +169,25 @@ TEST_F(StepsTest, AllPathsAndLevelColoursAfterCari)
     EXPECT_EQ(DiscPixel(1, 1), CanvasColor::Disc);
     form.LevelColours1->setChecked(true);
     EXPECT_EQ(DiscPixel(1, 1), LevelColour(1, 3));
+}
+
+// Escape in the name editor cancels the name, as always; it does not end
+// stepping. Enter names the vertex: an edit, which ends stepping.
+TEST_F(StepsTest, EscapeInTheNameEditorStaysWithTheNameEditor)
+{
+    Open(WorkedExample);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.StartSteps1->trigger();
+    Choose(4, 1, "PpSetName");
+    ASSERT_TRUE(form.NameEdit->isVisible());
+    QTest::keyClick(form.NameEdit, Qt::Key_Escape);
+    EXPECT_FALSE(form.NameEdit->isVisible());
+    EXPECT_TRUE(form.Stepping().Active());
+
+    Choose(4, 1, "PpSetName");
+    Type(form.NameEdit, "B");
+    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    EXPECT_FALSE(form.Stepping().Active());
+    EXPECT_EQ(Tags(), (std::vector<std::int32_t>{0, 0, 0, 0}));
 }

@@ -1,0 +1,120 @@
+// Benchmarks of the graph formats and of the layout of graphs without cells:
+//   - a CSV edge list of 10,000 vertices read and laid out (goal: 5 s);
+//   - one of 1,000,000 vertices, laid out by levels (goal: 10 s);
+//   - Graphviz's sfdp by size, which sets LayeredThreshold (gridlayout.h);
+//   - the 1000 x 1000 maze .grf converted to GraphML and back;
+//   - a DOT file with a million edges read.
+// Input files are made once in a scratch folder.
+#include "graphformat.h"
+#include "gridlayout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#ifndef LINTARA_BENCH_MAZE_FILE
+#define LINTARA_BENCH_MAZE_FILE "maze1000.grf"
+#endif
+
+namespace {
+
+std::string Scratch()
+{
+    static const std::string dir = [] {
+        const std::string path = std::filesystem::temp_directory_path().string() + "/lintara_formats_bench";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return dir;
+}
+
+// A connected sparse graph: a random tree and half as many edges again.
+std::vector<LayoutEdge> RandomEdges(std::uint32_t n, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    std::vector<LayoutEdge> edges;
+    for (std::uint32_t v = 1; v < n; ++v)
+        edges.emplace_back(static_cast<std::uint32_t>(random() % v), v);
+    for (std::uint32_t k = 0; k < n / 2; ++k)
+        edges.emplace_back(static_cast<std::uint32_t>(random() % n), static_cast<std::uint32_t>(random() % n));
+    return edges;
+}
+
+std::string EdgeListFile(std::uint32_t n)
+{
+    const std::string path = Scratch() + "/edges" + std::to_string(n) + ".csv";
+    if (!std::filesystem::exists(path)) {
+        std::ofstream out(path);
+        out << "source,target\n";
+        for (const LayoutEdge& e : RandomEdges(n, n))
+            out << "v" << e.first << ",v" << e.second << "\n";
+    }
+    return path;
+}
+
+void ReadEdgeList(benchmark::State& state)
+{
+    const std::string path = EdgeListFile(static_cast<std::uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        const auto graph = ReadGraphFile(path, GraphFormat::Csv, {});
+        benchmark::DoNotOptimize(graph->Nodes.size());
+    }
+}
+BENCHMARK(ReadEdgeList)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void Sfdp(benchmark::State& state)
+{
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    const std::vector<LayoutEdge> edges = RandomEdges(n, n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GraphvizLayout(n, edges, "sfdp").size());
+}
+BENCHMARK(Sfdp)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void Layered(benchmark::State& state)
+{
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    const std::vector<LayoutEdge> edges = RandomEdges(n, n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayeredLayout(n, edges).size());
+}
+BENCHMARK(Layered)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void MazeToGraphmlAndBack(benchmark::State& state)
+{
+    const char* given = std::getenv("LINTARA_BENCH_MAZE");
+    const std::string maze = given && *given ? given : LINTARA_BENCH_MAZE_FILE;
+    const std::string graphml = Scratch() + "/maze.graphml", back = Scratch() + "/maze_back.grf";
+    for (auto _ : state) {
+        const auto graph = ReadGraphFile(maze, GraphFormat::Grf, {});
+        WriteGraphFile(*graph, graphml, GraphFormat::GraphML);
+        const auto again = ReadGraphFile(graphml, GraphFormat::GraphML, {});
+        WriteGraphFile(*again, back, GraphFormat::Grf);
+    }
+}
+BENCHMARK(MazeToGraphmlAndBack)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ReadMillionEdgeDot(benchmark::State& state)
+{
+    const std::string path = Scratch() + "/million.dot";
+    if (!std::filesystem::exists(path)) {
+        std::ofstream out(path);
+        out << "graph {\n";
+        for (const LayoutEdge& e : RandomEdges(700000, 7))
+            out << "v" << e.first << " -- v" << e.second << ";\n";
+        out << "}\n";
+    }
+    for (auto _ : state) {
+        const auto graph = ReadGraphFile(path, GraphFormat::Dot, {});
+        benchmark::DoNotOptimize(graph->Connectors.size());
+    }
+}
+BENCHMARK(ReadMillionEdgeDot)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

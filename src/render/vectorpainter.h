@@ -1,0 +1,43 @@
+// Draws the picture of a graph onto any QPainter as shapes and text (an SVG
+// generator, a PDF writer, a printer), for pictures that are exported or
+// printed. It walks the graph in the order GraphPainter draws it (dots,
+// edges, vertices with their labels, the edges of every shortest path, the
+// path) and takes every place and size from the same geometry: cell
+// corners and centres of CellGrid, the label texts and boxes of
+// LabelMetrics, the colours of lookandfeel.h and searchview.h. What only the
+// editing window shows (the cursor cell's dotted outline) is left out.
+#pragma once
+
+#include "cellgrid.h"
+#include "labels.h"
+#include "lookandfeel.h"
+#include "searchview.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+
+#include <optional>
+
+class ZGraph;
+
+class VectorPainter {
+public:
+    VectorPainter(const ZGraph& graph, const QFont& font, const SearchView& view = {});
+
+    // The client rectangle that holds every vertex and label of the graph
+    // drawn on the grid, with one cell of margin; none for an empty graph.
+    std::optional<QRect> GraphArea(const CellGrid& grid) const;
+
+    // Draws the part of the picture inside area (client coordinates) with its
+    // top-left corner at the painter's origin.
+    void Paint(QPainter& painter, const QRect& area, const CellGrid& grid, const PaintColors& colors) const;
+
+private:
+    void DrawDots(QPainter& painter, const QRect& area, const CellGrid& grid, QColor colour) const;
+    void DrawNode(QPainter& painter, const CellGrid& grid, const ZNode& node) const;
+
+    const ZGraph& Graph;
+    LabelMetrics Metrics;
+    SearchView View;
+};
