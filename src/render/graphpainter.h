@@ -42,7 +42,11 @@ public:
     explicit GraphPainter(const ZGraph& graph);
 
     // Names, marks or search levels changed: label widths are measured anew.
-    void InvalidateLabels() { LabelsMeasured = false; }
+    void InvalidateLabels()
+    {
+        LabelsMeasured = false;
+        Stamps.ForgetLongLabels();
+    }
     // Only the levels of these vertices changed (a step of the search): their
     // labels are measured without measuring every label again.
     void LevelsChanged(const ZNode* const* first, const ZNode* const* last);

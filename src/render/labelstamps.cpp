@@ -1,5 +1,6 @@
 #include "labelstamps.h"
 
+#include "graph.h"
 #include "lookandfeel.h"
 
 #include <QPainter>
@@ -26,16 +27,26 @@ const LabelStamp* LabelStamps::Find(const QString& text, const LabelMetrics& met
     return &*Stamps.insert(text, std::move(stamp));
 }
 
-const LabelPieces& LabelStamps::Pieces(const QString& text, const LabelMetrics& metrics)
+const LabelStamps::LongLabel& LabelStamps::LongLabelOf(const ZGraph& graph, const ZNode& node,
+                                                       const LabelMetrics& metrics)
 {
     constexpr std::size_t MostLongLabels = 8;
-    for (const auto& [known, pieces] : Long)
-        if (known == text)
-            return pieces;
+    if (LongRevision != graph.Revision()) {
+        Long.clear();
+        LongRevision = graph.Revision();
+    }
+    const std::string_view name = node.NameBytes();
+    const char* role = LabelRole(graph, node);
+    for (const LongLabel& known : Long)
+        if (known.Node == &node && known.Name == name.data() && known.Size == name.size() && known.Role == role &&
+            known.Tag == node.Tag)
+            return known;
     if (Long.size() >= MostLongLabels)
         Long.erase(Long.begin());
-    Long.emplace_back(text, LabelPieces(text, metrics));
-    return Long.back().second;
+    QString text = LabelText(graph, node);
+    LabelPieces pieces(text, metrics);
+    Long.push_back(LongLabel{&node, name.data(), name.size(), role, node.Tag, std::move(text), std::move(pieces)});
+    return Long.back();
 }
 
 LabelStamp LabelStamps::Make(const QString& text, const LabelMetrics& metrics)

@@ -5,6 +5,9 @@
 
 #include "labels.h"
 
+class ZGraph;
+class ZNode;
+
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -27,9 +30,21 @@ public:
     // The stamp of the text in the metrics' font, made on first use; none
     // for a label too wide to keep.
     const LabelStamp* Find(const QString& text, const LabelMetrics& metrics);
-    // The pieces of a long label (LabelPieces::LongLabel), measured on
-    // first use.
-    const LabelPieces& Pieces(const QString& text, const LabelMetrics& metrics);
+    // A vertex's label with a name longer than LabelPieces::LongLabel bytes:
+    // its text and pieces, made on first use and kept while the graph's
+    // revision, the vertex, its name's bytes (address and size), its role and
+    // its level stay. Forget them when a name may have changed in place.
+    struct LongLabel {
+        const ZNode* Node;
+        const char* Name;
+        std::size_t Size;
+        const char* Role;
+        std::int32_t Tag;
+        QString Text;
+        LabelPieces Pieces;
+    };
+    const LongLabel& LongLabelOf(const ZGraph& graph, const ZNode& node, const LabelMetrics& metrics);
+    void ForgetLongLabels() { Long.clear(); }
     void Clear()
     {
         Stamps.clear();
@@ -40,6 +55,7 @@ private:
     LabelStamp Make(const QString& text, const LabelMetrics& metrics);
 
     QHash<QString, LabelStamp> Stamps;
-    std::vector<std::pair<QString, LabelPieces>> Long;  // a few, newest last
+    std::vector<LongLabel> Long;  // a few, newest last
+    std::uint64_t LongRevision = 0;
     QImage Scratch;
 };

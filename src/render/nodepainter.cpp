@@ -59,18 +59,24 @@ ClipBox NodePainter::Draw(const ZNode& node)
 
     // The label: skip it cheaply when even its widest possible box is out of view.
     const bool blank = IsBlankLabel(Graph, node);
-    const std::int64_t bound = blank ? Metrics.BlankWidth() : Metrics.WidthBound(Graph, node);
+    // A long label is laid out once and kept: a repaint draws its pieces in view.
+    const LabelStamps::LongLabel* longLabel =
+        !blank && node.NameBytes().size() > LabelPieces::LongLabel ? &Stamps.LongLabelOf(Graph, node, Metrics) : nullptr;
+    const std::int64_t bound = blank       ? Metrics.BlankWidth()
+                               : longLabel ? longLabel->Pieces.Width()
+                                           : Metrics.WidthBound(Graph, node);
     ClipBox extent = NodeExtent(Grid, Metrics, node, bound);
     if (!clip.Touches(extent.Left, extent.Top, extent.Right, extent.Bottom))
         return extent;
     QString text;
     const LabelStamp* stamp = nullptr;
-    const LabelPieces* pieces = nullptr;
+    std::optional<LabelPieces> ownPieces;  // a label just over the limit by its role and level
+    const LabelPieces* pieces = longLabel ? &longLabel->Pieces : nullptr;
     std::int64_t width = bound;
-    if (!blank) {
+    if (!blank && !longLabel) {
         text = LabelText(Graph, node);
         if (text.size() > LabelPieces::LongLabel) {
-            pieces = &Stamps.Pieces(text, Metrics);
+            pieces = &ownPieces.emplace(text, Metrics);
             width = pieces->Width();
         } else {
             stamp = Stamps.Find(text, Metrics);
@@ -78,6 +84,7 @@ ClipBox NodePainter::Draw(const ZNode& node)
         }
         extent = NodeExtent(Grid, Metrics, node, width);
     }
+    const QString& shown = longLabel ? longLabel->Text : text;
     Canvas.Fill(corner.X, corner.Y, corner.X + width - 1, corner.Y + Metrics.Height() - 1, CanvasColor::Disc);
     if (blank)
         return extent;
@@ -94,13 +101,13 @@ ClipBox NodePainter::Draw(const ZNode& node)
     painter.setClipRect(glyphs.ToRect());
     const int baseline = static_cast<int>(corner.Y + Metrics.Ascent());
     if (!pieces) {
-        painter.drawText(QPoint(static_cast<int>(corner.X), baseline), text);
+        painter.drawText(QPoint(static_cast<int>(corner.X), baseline), shown);
         return extent;
     }
     // Only the pieces in view; their x fits an int there.
     pieces->ForPiecesIn(glyphs.Left - corner.X - Metrics.Overhang(), glyphs.Right - corner.X + Metrics.Overhang(),
                         [&](int start, int length, std::int64_t x) {
-                            painter.drawText(QPoint(static_cast<int>(corner.X + x), baseline), text.mid(start, length));
+                            painter.drawText(QPoint(static_cast<int>(corner.X + x), baseline), shown.mid(start, length));
                         });
     return extent;
 }

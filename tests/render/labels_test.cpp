@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -140,4 +141,13 @@ TEST(Labels, AHugeLabelShowsThePartInView)
     EXPECT_GT(CountIn(view.Image, Black, top, bottom, 0, end - 1), 100);
     EXPECT_EQ(CountIn(view.Image, White, top, bottom, end + metrics.Overhang(), 299), 0);
     EXPECT_EQ(CountIn(view.Image, Black, top, bottom, end + metrics.Overhang(), 299), 0);
+
+    // Renamed to a name of the same length, the kept layout is not reused.
+    std::replace(name.begin(), name.end(), 'W', 'M');
+    v->SetName(name.c_str());
+    shortGraph.Nodes.front()->SetName(name.substr(0, 1000).c_str());
+    view.Grid.OriginX = 0;
+    view.Paint(painter);
+    shortView.Paint(shortPainter);
+    EXPECT_EQ(view.Image, shortView.Image);
 }
