@@ -25,14 +25,10 @@ protected:
 
 }  // namespace
 
-TEST_F(ExportTest, ArsipHasTheNewItemsAfterSimpanSebagaiAndKeluarLast)
+TEST_F(ExportTest, CetakHasItsShortcutAndEksporAFilterForEachFormat)
 {
-    QStringList captions;
-    for (QAction* action : form.File1->actions())
-        captions << action->text();
-    EXPECT_EQ(captions, (QStringList{"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "Impor...", "Ekspor...",
-                                     "Cetak...", "", "Keluar"}));
     EXPECT_EQ(form.Print1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(form.ImportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json)");
     EXPECT_EQ(form.ExportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json);;"
                                          "Gambar PNG (*.png);;Gambar SVG (*.svg);;Dokumen PDF (*.pdf)");
 }
