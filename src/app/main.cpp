@@ -2,8 +2,13 @@
 #include "Application.h"
 #include "Main.h"
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A save past the file size limit fails with EFBIG and is reported,
+    // instead of the signal ending the editor with the changes unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     TApplication app(argc, argv);
     TMainForm form;
     QStringList args = app.arguments();

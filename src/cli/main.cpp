@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -62,6 +63,10 @@ int UsageFailure(const std::string& reason)
 
 int main(int argc, char** argv)
 {
+    // Past the file size limit a write then fails with EFBIG, which is
+    // reported as "Cannot write file", instead of the signal ending the
+    // program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const cli::Args args(argv + 1, argv + argc);
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {

@@ -1,6 +1,7 @@
 #include "cli_runner.h"
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 
 using namespace std::string_literals;
 
@@ -177,6 +178,23 @@ TEST_F(Cli, AFullDiskLeavesTheOldFilesAsTheyWere)
     EXPECT_EQ(Slurp(disk + "/out.grf"), oldGraph);
     EXPECT_EQ(Slurp(disk + "/old.png"), oldPicture);
     ::umount2(disk.c_str(), MNT_DETACH);
+}
+
+// Past the file size limit save reports the failure instead of being killed
+// by SIGXFSZ, and the old file stays.
+TEST_F(Cli, TheFileSizeLimitIsReportedNotFatal)
+{
+    const std::string out = Put("out.grf", "NODE 1 1 old\n");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const CliOutcome run = RunCli({"save", LINTARA_SOURCE_DIR "/examples/labirin-40x30.grf", out});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "Cannot write file " + out + ".\n");
+    EXPECT_EQ(Slurp(out), "NODE 1 1 old\n");
 }
 
 TEST_F(Cli, WrongUsageExitsWithTwo)

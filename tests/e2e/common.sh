@@ -53,7 +53,13 @@ quit_lintara() {
   sleep 0.5
   xdotool key Up Return
   if [[ "${1:-}" == discard ]]; then
-    sleep 0.5
+    # The question box carries the plain title; the main window's has the
+    # unsaved mark. Wait for the box rather than for a fixed time.
+    local box
+    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Penyunting Verteks$' | head -n 1) ||
+      fail "no unsaved-changes question"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    sleep 0.2
     xdotool key alt+t
   fi
   local status=0
