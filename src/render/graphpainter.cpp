@@ -316,8 +316,11 @@ void GraphPainter::DrawColouredSquares(PixelCanvas& canvas, const CellGrid& grid
     TileCorners corners(grid);
     auto tile = [&](std::int64_t firstCol, std::int64_t firstRow, const std::vector<std::uint32_t>& ordinals) {
         corners.MoveTo(firstCol, firstRow);
-        for (std::uint32_t i : ordinals) {
-            const ZNode& v = *Index.Nodes()[i];
+        constexpr std::size_t ahead = 8;  // fetch the vertices ahead of use
+        for (std::size_t j = 0; j < ordinals.size(); ++j) {
+            if (j + ahead < ordinals.size())
+                __builtin_prefetch(Index.Nodes()[ordinals[j + ahead]]);
+            const ZNode& v = *Index.Nodes()[ordinals[j]];
             if (v.X < range.ColLo || v.X > range.ColHi || v.Y < range.RowLo || v.Y > range.RowHi)
                 continue;
             const bool tabled = v.Tag > 0 && v.Tag <= scale && v.Tag != View.Frontier;

@@ -34,6 +34,7 @@ TMainForm::TMainForm(QWidget* owner)
       Painter(std::make_unique<GraphPainter>(Doc->Graph()))
 {
     setObjectName("MainForm");
+    Painter->SetZoomDetail(true);
     setWindowTitle(WindowCaption);
     setWindowIcon(LintaraIcon());  // also without a TApplication, as in tests
     setFont(LintaraWindowFont());
@@ -108,7 +109,10 @@ void TMainForm::CreateClientArea()
     };
     Canvas->MouseMoved = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
-        RunHandler([&]() { FormMouseMove(p.x(), p.y()); });
+        RunHandler([&]() {
+            FormMouseMove(p.x(), p.y());
+            ShowPointerCell(p.x(), p.y());
+        });
     };
     Canvas->MouseReleased = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
@@ -119,6 +123,9 @@ void TMainForm::CreateClientArea()
     StatusText = new QLabel(this);
     StatusText->setObjectName("StatusBar");
     statusBar()->addWidget(StatusText, 1);
+    PointerStatus = new QLabel(this);
+    PointerStatus->setObjectName("PointerStatus");
+    statusBar()->addPermanentWidget(PointerStatus);
     statusBar()->setSizeGripEnabled(true);
 
     NameEdit = new QLineEdit(Canvas);
@@ -193,6 +200,7 @@ void TMainForm::CreateMenus()
     File1->addSeparator()->setObjectName("N2");
     Exit1 = command(File1, "Exit1", "Keluar", &TMainForm::Exit1Click);
     CreateEditMenu();
+    CreateViewMenu();
     Search1 = command(menuBar(), "Search1", "Cari!", &TMainForm::Search1Click);
     Help1 = menuBar()->addMenu("Bantuan");
     Help1->setObjectName("Help1");

@@ -11,18 +11,23 @@
 //   MainDocument.cpp  New, Open, Save, Save As, closing
 //   MainExport.cpp    Import, Export (other formats, pictures), Print
 //   MainSteps.cpp     the search step by step: menu "Langkah" and its panel
+//   MainZoom.cpp      zooming: the zoom items of menu "Tampilan", Ctrl+wheel,
+//                     the pointer's cell and the zoom in the status bar
 #pragma once
 
 #include "cellgrid.h"
 #include "dialogs.h"
 #include "graphdocument.h"
 #include "graphpainter.h"
+#include "zoom.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
@@ -78,6 +83,8 @@ public:
     // The vertex that NameEdit names while it is shown; none otherwise.
     ZNode* NameEditTarget = nullptr;
     TCursor Cursor = TCursor::crDefault;
+    // The zoom of the view; "Ukuran asli" is the 18-pixel cell.
+    Zoom ViewZoom = ActualSize;
 
     // --- components ---
     TCanvas* Canvas = nullptr;  // the client area
@@ -99,6 +106,11 @@ public:
     QAction* Redo1 = nullptr;
     QAction* Search1 = nullptr;
     QMenu* View1 = nullptr;  // "Tampilan"
+    QAction* ZoomIn1 = nullptr;     // "Perbesar"
+    QAction* ZoomOut1 = nullptr;    // "Perkecil"
+    QAction* ActualSize1 = nullptr; // "Ukuran asli"
+    QAction* ShowAll1 = nullptr;    // "Tampilkan semua"
+    QLabel* PointerStatus = nullptr;  // the pointer's cell and the zoom
     QAction* ShowStepPanel1 = nullptr;
     QMenu* Step1 = nullptr;  // "Langkah"
     QAction* StartSteps1 = nullptr;
@@ -136,6 +148,20 @@ public:
     // The mouse wheel over the client area or a bar: a line step a notch.
     void WheelScroll(const QWheelEvent& event);
     void FormResize();
+
+    // --- zoom (MainZoom.cpp) ---
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void ActualSize1Click();
+    void ShowAll1Click();
+    // Shows the view at the zoom and origin of the grid.
+    void SetView(const CellGrid& grid);
+    // Zooms about the client pixel.
+    void ZoomTo(Zoom zoom, PixelPoint about);
+    // Ctrl+wheel: a step a notch about the cell under the pointer.
+    void WheelZoom(const QWheelEvent& event);
+    // The status bar's cell under the client pixel and the zoom.
+    void ShowPointerCell(int x, int y);
 
     // --- painting ---
     // Redraws the whole client area from the model.
@@ -204,6 +230,7 @@ private:
     // The menu items and the panel follow the state of the steps.
     void SteppingChanged();
     void CreateEditMenu();
+    void CreateViewMenu();
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);
@@ -219,4 +246,6 @@ private:
     std::unique_ptr<GraphPainter> Painter;
     SearchSteps* Steps = nullptr;  // a child of the window
     QPoint WheelRest;  // wheel turns not yet a whole notch
+    // The origin at the actual size, while the view has only been zoomed since.
+    std::optional<QPoint> ActualOrigin;
 };

@@ -13,12 +13,7 @@
 
 CellGrid TMainForm::Grid() const
 {
-    CellGrid grid;
-    grid.OriginX = OriginX;
-    grid.OriginY = OriginY;
-    grid.CellWidth = CellWidth;
-    grid.CellHeight = CellHeight;
-    return grid;
+    return ViewZoom.Grid(OriginX, OriginY);
 }
 
 ZNodeConnector* TMainForm::ConnectorAt(std::int32_t col, std::int32_t row) const
@@ -61,18 +56,26 @@ bool ScrollOrigin(std::int32_t& origin, std::int32_t cellSize, const QScrollBar&
 
 void TMainForm::HScrollBarScroll(TScrollCode code, int /*scrollPos*/)
 {
-    if (ScrollOrigin(OriginX, CellWidth, *HScrollBar, code))
+    if (ScrollOrigin(OriginX, ViewZoom.Pixels, *HScrollBar, code)) {
+        ActualOrigin.reset();
         Invalidate();
+    }
 }
 
 void TMainForm::VScrollBarScroll(TScrollCode code, int /*scrollPos*/)
 {
-    if (ScrollOrigin(OriginY, CellHeight, *VScrollBar, code))
+    if (ScrollOrigin(OriginY, ViewZoom.Pixels, *VScrollBar, code)) {
+        ActualOrigin.reset();
         Invalidate();
+    }
 }
 
 void TMainForm::WheelScroll(const QWheelEvent& event)
 {
+    if (event.modifiers() & Qt::ControlModifier) {
+        WheelZoom(event);
+        return;
+    }
     // Shift turns the wheel sideways.
     QPoint delta = event.angleDelta();
     if ((event.modifiers() & Qt::ShiftModifier) && delta.x() == 0)

@@ -1,0 +1,126 @@
+// Zooming the window's view: menu "Tampilan", its keys, Ctrl+wheel, the fit,
+// the status bar, and editing with the mouse at other zooms.
+#include "mainform_fixture.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+class ZoomTest : public MainFormTest {
+protected:
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(&form, static_cast<Qt::Key>(key), modifiers);
+    }
+    void CtrlWheel(QPoint at, int notches)
+    {
+        QWheelEvent wheel(at, form.Canvas->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.Canvas, &wheel);
+    }
+};
+
+}  // namespace
+
+TEST_F(ZoomTest, TampilanStandsBetweenSuntingAndCariWithItsKeys)
+{
+    QStringList menus;
+    for (QAction* a : form.menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"Arsip", "Sunting", "Tampilan", "Cari!", "Langkah", "Bantuan"}));
+    const struct {
+        QAction* item;
+        const char* caption;
+        QList<QKeySequence> keys;
+    } items[] = {
+        {form.ZoomIn1, "Perbesar", {QKeySequence("Ctrl+="), QKeySequence("Ctrl++")}},
+        {form.ZoomOut1, "Perkecil", {QKeySequence("Ctrl+-")}},
+        {form.ActualSize1, "Ukuran asli", {QKeySequence("Ctrl+0")}},
+        {form.ShowAll1, "Tampilkan semua", {QKeySequence("Ctrl+Shift+F")}},
+    };
+    for (const auto& i : items) {
+        EXPECT_EQ(i.item->text(), i.caption);
+        EXPECT_EQ(i.item->shortcuts(), i.keys) << i.caption;
+        EXPECT_EQ(form.View1->actions().indexOf(i.item), &i - items);
+    }
+}
+
+TEST_F(ZoomTest, KeysStepTheZoomAndCtrlZeroReturnsPixelForPixel)
+{
+    Open("START 2 2 \nFINISH 9 6 \nCONNECT 0 1\n");
+    form.Invalidate();
+    const QImage actual = form.Canvas->Image().copy();
+    Key(Qt::Key_Minus);
+    EXPECT_EQ(form.ViewZoom, (Zoom{12, 1}));
+    Key(Qt::Key_Minus);
+    EXPECT_EQ(form.ViewZoom, (Zoom{9, 1}));
+    EXPECT_NE(form.Canvas->Image(), actual);
+    Key(Qt::Key_0);
+    EXPECT_EQ(form.ViewZoom, ActualSize);
+    EXPECT_EQ(form.Canvas->Image(), actual);
+    Key(Qt::Key_Equal);
+    EXPECT_EQ(form.ViewZoom, (Zoom{24, 1}));
+    Key(Qt::Key_Minus);
+    EXPECT_EQ(form.Canvas->Image(), actual) << "zoom steps back to the actual size return too";
+}
+
+TEST_F(ZoomTest, CtrlWheelZoomsAboutTheCellUnderThePointer)
+{
+    const QPoint at = At(7, 5) + QPoint(4, -3);
+    CtrlWheel(at, 1);
+    EXPECT_EQ(form.ViewZoom, (Zoom{24, 1}));
+    EXPECT_EQ(form.ClientToCell(at.x(), at.y()), (Cell{7, 5}));
+    CtrlWheel(at, -3);
+    EXPECT_EQ(form.ViewZoom, (Zoom{9, 1}));
+    EXPECT_EQ(form.ClientToCell(at.x(), at.y()), (Cell{7, 5}));
+}
+
+TEST_F(ZoomTest, ShowAllFitsEveryVertexIntoTheViewBesideTheBars)
+{
+    Open("START 100 100 \nNODE -300 40 \nFINISH 400 250 \n");
+    Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    const QRect view(0, 0, form.Canvas->width() - form.VScrollBar->width(),
+                     form.Canvas->height() - form.HScrollBar->height());
+    for (const ZNode* v : Graph().Nodes) {
+        const PixelPoint p = form.Grid().CellToClient(v->X, v->Y);
+        EXPECT_TRUE(view.contains(static_cast<int>(p.X), static_cast<int>(p.Y))) << v->X << "," << v->Y;
+    }
+    EXPECT_EQ(form.ViewZoom, (Zoom{1, 2})) << "700 cells wide in about 600 pixels";
+    // White squares where the vertices are.
+    const PixelPoint start = form.Grid().CellToClient(100, 100);
+    EXPECT_EQ(Pixel(static_cast<int>(start.X), static_cast<int>(start.Y)), 0xffffffffu);
+}
+
+TEST_F(ZoomTest, TheStatusBarShowsThePointersCellAndTheZoom)
+{
+    MoveTo(5, 3);
+    EXPECT_EQ(form.PointerStatus->text(), "(5, 3)  100 %");
+    Key(Qt::Key_Minus);
+    Key(Qt::Key_Minus);
+    Key(Qt::Key_Minus);
+    Key(Qt::Key_Minus);
+    Key(Qt::Key_Minus);
+    Key(Qt::Key_Minus);
+    Key(Qt::Key_Minus);
+    Key(Qt::Key_Minus);
+    EXPECT_TRUE(form.PointerStatus->text().endsWith("2,8 %")) << form.PointerStatus->text().toStdString();
+}
+
+TEST_F(ZoomTest, DragAndPopupWorkOnZoomedCells)
+{
+    Open("START 2 2 \nFINISH 5 2 \n");
+    for (const Zoom zoom : {Zoom{36, 1}, Zoom{6, 1}}) {
+        form.SetView(zoom.Grid(0, 0));
+        Press(Qt::LeftButton, 2, 2);
+        MoveTo(3, 4);
+        Release(Qt::LeftButton, 3, 4);
+        EXPECT_EQ((Cell{Graph().StartNode->X, Graph().StartNode->Y}), (Cell{3, 4})) << zoom.Pixels;
+        Choose(8, 1, "PopupAddNode");
+        EXPECT_NE(Doc().NodeAt(8, 1), nullptr) << zoom.Pixels;
+        Doc().UndoStack().undo();
+        Doc().UndoStack().undo();
+    }
+}
