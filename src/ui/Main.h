@@ -10,6 +10,7 @@
 //   MainMouse.cpp     mouse editing, popup commands, name editor
 //   MainDocument.cpp  New, Open, Save, Save As, closing
 //   MainSteps.cpp     the search step by step: menu "Langkah" and its panel
+//   MainKeys.cpp      quicker editing: the view's keys and double clicks
 //   MainZoom.cpp      zooming: the zoom items of menu "Tampilan", Ctrl+wheel,
 //                     the pointer's cell and the zoom in the status bar
 #pragma once
@@ -143,6 +144,17 @@ public:
     void WheelScroll(const QWheelEvent& event);
     void FormResize();
 
+    // --- keys and double clicks (MainKeys.cpp) ---
+    // A double click: on a vertex the name editor, on an empty cell a new
+    // vertex; otherwise the second press of the button.
+    void FormDoubleClick(Qt::MouseButton button, int x, int y);
+    // Delete: the selected edge, else the cursor cell's vertex.
+    void DeleteKey();
+    // Ctrl+arrow: the cursor cell moves by one cell.
+    void MoveCursorCell(int dCol, int dRow);
+    // The context-menu key: the popup for the cursor cell.
+    void PopupForCursorCell();
+
     // --- zoom (MainZoom.cpp) ---
     void ZoomIn1Click();
     void ZoomOut1Click();
@@ -162,6 +174,8 @@ public:
     void Invalidate();
     void FormPaint(QImage& image);
     void DrawCursorCell();
+    // Moves the cursor cell's marker to the cell.
+    void SetCursorCell(Cell cell);
     void DrawConnector(ZNodeConnector* cn);
     // Labels must be measured again (names, marks or levels changed).
     void LabelsChanged();
@@ -219,6 +233,7 @@ private:
     void SteppingChanged();
     void CreateEditMenu();
     void CreateViewMenu();
+    void CreateViewKeys();
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);
