@@ -46,6 +46,7 @@ TMainForm::TMainForm(QWidget* owner)
     SaveDialog1.Title = "Simpan sebagai";
     SaveDialog1.Filter = "Arsip verteks (*.grf)";
     SaveDialog1.DefaultSuffix = "grf";
+    SetUpExportDialogs();
 
     CreateClientArea();
     CreateMenus();
@@ -198,6 +199,9 @@ void TMainForm::CreateMenus()
     Open1 = command(File1, "Open1", "Buka...", &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
     Save1 = command(File1, "Save1", "&Simpan", &TMainForm::SaveCommand, QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = command(File1, "SaveAs1", "Simpan seb&agai...", &TMainForm::SaveAs1Click);
+    Import1 = command(File1, "Import1", "Impor...", &TMainForm::Import1Click);
+    Export1 = command(File1, "Export1", "Ekspor...", &TMainForm::Export1Click);
+    Print1 = command(File1, "Print1", "Cetak...", &TMainForm::Print1Click, QKeySequence(Qt::CTRL | Qt::Key_P));
     File1->addSeparator()->setObjectName("N2");
     Exit1 = command(File1, "Exit1", "Keluar", &TMainForm::Exit1Click);
     CreateEditMenu();

@@ -9,6 +9,7 @@
 //   MainView.cpp      cells, scrolling, resizing, painting
 //   MainMouse.cpp     mouse editing, popup commands, name editor
 //   MainDocument.cpp  New, Open, Save, Save As, closing
+//   MainExport.cpp    Import, Export (other formats, pictures), Print
 //   MainSteps.cpp     the search step by step: menu "Langkah" and its panel
 //   MainKeys.cpp      quicker editing: the view's keys and double clicks
 //   MainZoom.cpp      zooming: the zoom items of menu "Tampilan", Ctrl+wheel,
@@ -97,6 +98,9 @@ public:
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
+    QAction* Import1 = nullptr;  // "Impor..."
+    QAction* Export1 = nullptr;  // "Ekspor..."
+    QAction* Print1 = nullptr;   // "Cetak..."
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
@@ -132,6 +136,8 @@ public:
     QAction* PpMarkEndNode = nullptr;
     FileDialogSettings OpenDialog1;
     FileDialogSettings SaveDialog1;
+    FileDialogSettings ImportDialog1;
+    FileDialogSettings ExportDialog1;
 
     // --- cells and scrolling ---
     CellGrid Grid() const;
@@ -205,6 +211,11 @@ public:
     void LoadFromFile(const QString& name);
     void SaveToFile(const QString& name);
 
+    // --- other formats, pictures, printing (MainExport.cpp) ---
+    void Import1Click();
+    void Export1Click();
+    void Print1Click();
+
     // --- shell and search ---
     void Exit1Click();
     void Contents1Click();
@@ -228,6 +239,7 @@ private:
     void DocumentChanged(GraphDocument::Changes what);
     void DropReferences();
     void CreateMenus();
+    void SetUpExportDialogs();
     void CreateStepping();
     // The menu items and the panel follow the state of the steps.
     void SteppingChanged();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -56,6 +57,12 @@ public:
     {
         // A save dialog asks before it replaces an existing file.
         return Run(parent, settings, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    }
+
+    bool PrintDialog(QWidget* parent, QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     }
 
     QAction* PopupMenu(QMenu* menu, const QPoint& globalPos) override { return menu->exec(globalPos); }

@@ -9,6 +9,7 @@
 class QMenu;
 class QAction;
 class QPoint;
+class QPrinter;
 class QWidget;
 
 enum class Answer { Yes, No, Cancel };
@@ -36,6 +37,8 @@ public:
     // A file name to save to (asking before an existing file is replaced), or
     // an empty string when cancelled.
     virtual QString SaveFileName(QWidget* parent, FileDialogSettings& settings) = 0;
+    // Qt's print dialog for the printer; true when the user chose to print.
+    virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // Runs the popup menu at a global point; the chosen action, or none.
     virtual QAction* PopupMenu(QMenu* menu, const QPoint& globalPos) = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,19 @@ public:
     {
         ++SaveDialogs;
         return Take(SaveNames, settings);
+    }
+
+    // Prints into this PDF file when set; cancels otherwise.
+    QString PrintToPdf;
+    int PrintDialogs = 0;
+    bool PrintDialog(QWidget*, QPrinter& printer) override
+    {
+        ++PrintDialogs;
+        if (PrintToPdf.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PrintToPdf);
+        return true;
     }
 
     QAction* PopupMenu(QMenu* menu, const QPoint&) override

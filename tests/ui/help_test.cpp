@@ -78,6 +78,7 @@ public:
         ADD_FAILURE() << "unexpected save dialog";
         return {};
     }
+    bool PrintDialog(QWidget*, QPrinter&) override { return false; }
     QAction* PopupMenu(QMenu*, const QPoint&) override
     {
         ADD_FAILURE() << "unexpected popup menu";

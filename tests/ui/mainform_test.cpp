@@ -34,7 +34,8 @@ TEST_F(MainFormTest, HasTheMenusAndStateOfANewWindow)
     EXPECT_EQ(form.Undo1->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
     EXPECT_EQ(form.Redo1->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(Captions(form.File1->actions()),
-              QStringList({"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "-", "Keluar"}));
+              QStringList({"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "Impor...", "Ekspor...", "Cetak...", "-",
+                         "Keluar"}));
     EXPECT_EQ(Captions(form.Help1->actions()), QStringList({"Isi", "Tentang kami..."}));
     EXPECT_EQ(form.New1->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(form.Open1->shortcut(), QKeySequence("Ctrl+O"));

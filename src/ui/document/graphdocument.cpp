@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "cellgrid.h"
 #include "editcommands.h"
+#include "graphcopy.h"
 #include "check.h"
 #include "search.h"
 #include "stepper.h"
@@ -182,6 +183,7 @@ void GraphDocument::SetFileName(const QString& name)
 void GraphDocument::Clear()
 {
     Steps.clear();  // first: the steps give back what they hold
+    Steps.setClean();  // also after an import, which left no clean state
     Model.ClearGraph();
     LevelsShown = false;
     emit ReferencesDropped();
@@ -206,6 +208,15 @@ void GraphDocument::Load(const QString& name, const MessageHandler& onMessage)
         emit Changed(Everything);
         throw;
     }
+    emit Changed(Everything);
+}
+
+void GraphDocument::Import(const ZGraph& graph)
+{
+    Clear();
+    SetFileName(QString());
+    CopyGraph(graph, Model);
+    Steps.resetClean();
     emit Changed(Everything);
 }
 

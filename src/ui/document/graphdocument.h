@@ -94,6 +94,9 @@ public:
     // Replaces the graph with the file's (the name is kept even when the
     // read fails); bad lines go to onMessage, one call each.
     void Load(const QString& name, const MessageHandler& onMessage);
+    // Replaces the graph with a copy of graph (read from another format): a
+    // new document without a file name, unsaved until it is saved.
+    void Import(const ZGraph& graph);
     // Writes the graph to the file, replacing it only once all is written.
     void SaveToFile(const QString& name);
 

@@ -1,0 +1,98 @@
+// "Impor...", "Ekspor..." and "Cetak..." in "Arsip": other formats in and
+// out, pictures of the whole graph or of the view, printing.
+#include "mainform_fixture.h"
+
+#include "graphfile.h"
+
+#include <QMenu>
+#include <QSvgRenderer>
+
+namespace {
+
+const QByteArray Example = "START 1 1 A\nNODE 4 1 \nFINISH 4 5 B\nCONNECTOR 4 1 4 5\nCONNECTOR 1 1 4 1\n";
+
+class ExportTest : public MainFormTest {
+protected:
+    void Run(QAction* command) { command->trigger(); }
+
+    std::string GrfText()
+    {
+        MemoryStream out;
+        WriteGraph(Graph(), out);
+        return out.Data();
+    }
+};
+
+}  // namespace
+
+TEST_F(ExportTest, CetakHasItsShortcutAndEksporAFilterForEachFormat)
+{
+    EXPECT_EQ(form.Print1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(form.ImportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json)");
+    EXPECT_EQ(form.ExportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json);;"
+                                         "Gambar PNG (*.png);;Gambar SVG (*.svg);;Dokumen PDF (*.pdf)");
+}
+
+TEST_F(ExportTest, ExportedGraphsImportAsNewUnsavedDocumentsWithoutAName)
+{
+    Open(Example);
+    const std::string original = GrfText();
+    for (const char* extension : {"graphml", "dot", "json"}) {
+        SCOPED_TRACE(extension);
+        const QString path = dir.filePath(QStringLiteral("g.") + extension);
+        dialogs.SaveNames = {path};
+        Run(form.Export1);
+        EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors[0].Text.toStdString();
+        Open("NODE 0 0 other\n");
+        dialogs.OpenNames = {path};
+        Run(form.Import1);
+        EXPECT_EQ(GrfText(), original) << (dialogs.Errors.empty() ? QString() : dialogs.Errors.back().Text).toStdString() << dialogs.Questions.size();
+        EXPECT_TRUE(Doc().FileName().isEmpty());
+        EXPECT_TRUE(Doc().Modified());
+    }
+    // "Simpan" asks for a name.
+    dialogs.Answers.clear();
+    Run(form.Save1);
+    EXPECT_EQ(dialogs.SaveDialogs, 4);
+}
+
+TEST_F(ExportTest, AFileThatCannotBeImportedLeavesTheDocumentAsItIs)
+{
+    Open(Example);
+    const std::string before = GrfText();
+    dialogs.OpenNames = {WriteFile("bad.csv", "a,b\n\"c,d\n")};
+    Run(form.Import1);
+    ASSERT_EQ(dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(dialogs.Errors[0].Text.endsWith("bad.csv, line 2, column 1: the quoted field is not closed"));
+    EXPECT_EQ(GrfText(), before);
+    EXPECT_FALSE(Doc().FileName().isEmpty());
+    EXPECT_FALSE(Doc().Modified());
+}
+
+TEST_F(ExportTest, PicturesShowTheWholeGraphOrTheView)
+{
+    Open(Example);
+    const QString whole = dir.filePath("whole.svg"), view = dir.filePath("view.png");
+    dialogs.SaveNames = {whole, view};
+    dialogs.Answers = {Answer::Yes, Answer::No};
+    Run(form.Export1);
+    Run(form.Export1);
+    EXPECT_EQ(dialogs.Questions.size(), 2u);
+    // The whole graph: vertices from cell (1, 1) to (4, 5), a cell of margin.
+    QSvgRenderer svg(whole);
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox().height(), 7 * 18);
+    EXPECT_GE(svg.viewBox().width(), 6 * 18);  // and the label "FINISH B" beyond cell 4
+    // The view: the size of the client area.
+    EXPECT_EQ(QImage(view).size(), form.Canvas->size());
+}
+
+TEST_F(ExportTest, CetakPrintsThroughThePrintDialog)
+{
+    Open(Example);
+    Run(form.Print1);  // cancelled
+    EXPECT_EQ(dialogs.PrintDialogs, 1);
+    dialogs.PrintToPdf = dir.filePath("printed.pdf");
+    Run(form.Print1);
+    EXPECT_TRUE(ReadFile(dialogs.PrintToPdf).startsWith("%PDF"));
+}
