@@ -167,8 +167,10 @@ int RenderCommand(const Args& args)
     const PaintColors colors = LintaraPaintColors(QGuiApplication::palette());
     // OUT.svg and OUT.pdf: the same view drawn as shapes, without the cursor cell.
     if (const auto format = PictureFormatOfFile(options.Output); format && *format != PictureFormat::Png) {
-        WritePicture(PictureScene{*graph, grid, colors, LintaraWindowFont(), view},
-                     QRect(0, 0, options.Width, options.Height), options.Output, *format);
+        const PictureScene scene{*graph, grid, colors, LintaraWindowFont(), view};
+        if (!VectorPictureMatches(scene))
+            throw UsageError("render: SVG and PDF pictures need cells as high as a label; zoom in");
+        WritePicture(scene, QRect(0, 0, options.Width, options.Height), options.Output, *format);
         DiscardAtExit(std::move(graph));
         return ExitOk;
     }

@@ -94,6 +94,11 @@ std::optional<QRect> WholeGraphArea(const PictureScene& scene)
     return VectorPainter(scene.Graph, scene.Font, scene.View).GraphArea(scene.Grid);
 }
 
+bool VectorPictureMatches(const PictureScene& scene)
+{
+    return VectorPainter(scene.Graph, scene.Font, scene.View).DrawsLikeTheCanvas(scene.Grid);
+}
+
 void WritePicture(const PictureScene& scene, const QRect& area, const std::string& fileName, PictureFormat format)
 {
     WriteFileAtomically(fileName, [&](TStream& out) {

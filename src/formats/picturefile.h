@@ -34,6 +34,10 @@ struct PictureScene {
 // for an empty graph or one too large to draw.
 std::optional<QRect> WholeGraphArea(const PictureScene& scene);
 
+// False when the scene's grid is zoomed out so far that the canvas leaves
+// details out: SVG and PDF pictures are drawn with every detail only.
+bool VectorPictureMatches(const PictureScene& scene);
+
 // Writes the part of the picture inside area (client coordinates). Throws
 // FileError, or StreamError when the image cannot be encoded or is too
 // large for memory.

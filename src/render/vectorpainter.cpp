@@ -68,6 +68,12 @@ std::optional<QRect> VectorPainter::GraphArea(const CellGrid& grid) const
                  QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
 }
 
+bool VectorPainter::DrawsLikeTheCanvas(const CellGrid& grid) const
+{
+    return grid.CellsPerPixel == 1 && grid.CellWidth >= 6 && grid.CellHeight >= 6 &&
+           grid.CellHeight >= Metrics.Height();
+}
+
 void VectorPainter::Paint(QPainter& painter, const QRect& area, const CellGrid& grid, const PaintColors& colors) const
 {
     painter.save();

@@ -29,6 +29,11 @@ public:
     // drawn on the grid, with one cell of margin; none for an empty graph.
     std::optional<QRect> GraphArea(const CellGrid& grid) const;
 
+    // True when the canvas shows every detail at this grid, as this painter
+    // always does: no cells sharing pixels, cells of at least 6 pixels
+    // (smaller ones lose their dots and discs) and as high as a label.
+    bool DrawsLikeTheCanvas(const CellGrid& grid) const;
+
     // Draws the part of the picture inside area (client coordinates) with its
     // top-left corner at the painter's origin.
     void Paint(QPainter& painter, const QRect& area, const CellGrid& grid, const PaintColors& colors) const;

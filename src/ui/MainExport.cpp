@@ -103,6 +103,11 @@ void TMainForm::Export1Click()
     } else {
         scene.Grid = Grid();
         area = QRect(0, 0, Canvas->width(), Canvas->height());
+        if (*picture != PictureFormat::Png && !VectorPictureMatches(scene)) {
+            Dialogs().ErrorBox(this, "Gambar SVG dan PDF dari tampilan ini terlalu kecil: perbesar tampilan, "
+                                     "atau ekspor seluruh graf.", Caption());
+            return;
+        }
     }
     WritePicture(scene, area, name, *picture);
 }
