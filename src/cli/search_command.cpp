@@ -10,6 +10,7 @@
 #include "commands.h"
 
 #include "check.h"
+#include "connectorwalk.h"
 #include "levels.h"
 #include "search.h"
 #include "terminaltext.h"
@@ -168,10 +169,10 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
         out << "null";
     out << ",\"edges\":[";
     comma = "";
-    for (const ZNodeConnector* e : graph.Connectors) {
+    ForEachConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector* e) {
         out << comma << "[" << index(e->First) << "," << index(e->Second) << "]";
         comma = ",";
-    }
+    });
     out << "],\"path\":[";
     comma = "";
     for (const ZNode* v : graph.Path) {

@@ -111,7 +111,7 @@ void CellIndex::Insert(ZNode* node)
         before->NextInCell = node;
         return;
     }
-    if ((Used + 1) * 2 > Slots.size())
+    if ((Used + 1) * 4 > Slots.size() * 3)
         Grow();
     node->NextInCell = node;
     Place(MakeEntry(node, HashOf(node->X, node->Y)));

@@ -1,13 +1,14 @@
 // Cell -> vertices index of a graph: an open-addressing hash table (linear
-// probing, at most half full) whose slots hold the newest vertex of each
-// occupied cell. The vertices of one cell form a ring through
+// probing, at most three quarters full) whose slots hold the newest vertex
+// of each occupied cell. The vertices of one cell form a ring through
 // ZNode::NextInCell in vertex-list order, the newest pointing back to the
 // oldest, so the first vertex of a cell is one step from its slot, and a
 // vertex made later (as reading a file makes every vertex) is appended in
 // O(1) however many share its cell. The key of a slot is read from its
 // vertex, so a slot costs one pointer; the pointer's unused top 16 bits
 // hold 16 bits of the cell's hash, so that a probe reads a vertex only when
-// they match (a look-up of an empty cell then seldom reads any).
+// they match (a look-up of an empty cell then seldom reads any, and the
+// longer probe runs of a fuller table cost little).
 //
 // The hash mixes the cell with a seed drawn once per process, so a file
 // cannot choose cells that all fall on one run of slots.

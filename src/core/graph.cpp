@@ -121,9 +121,6 @@ ZNode* ZGraph::AddNode(std::int32_t col, std::int32_t row)
     ZNode* v = new (NodeStore.Allocate()) ZNode(col, row);
     v->Seq = NextSeq;
     try {
-        // Room for the first edges now: vertices made one after another then
-        // find their edge lists side by side too, as a search reads them.
-        v->ReserveLink();
         CellsIndex.Insert(v);
     } catch (...) {
         DestroyNode(v);

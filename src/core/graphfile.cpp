@@ -1,6 +1,7 @@
 #include "graphfile.h"
 
 #include "Utilfuncs.h"
+#include "connectorwalk.h"
 
 #include <algorithm>
 #include <charconv>
@@ -346,7 +347,7 @@ void WriteGraph(const ZGraph& graph, TStream& stream)
         line += v->NameBytes();
         WriteLine(writer, line);
     }
-    for (const ZNodeConnector* e : graph.Connectors) {
+    ForEachConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector* e) {
         line = "CONNECTOR ";
         AppendNumber(line, e->First->X);
         line += ' ';
@@ -356,6 +357,6 @@ void WriteGraph(const ZGraph& graph, TStream& stream)
         line += ' ';
         AppendNumber(line, e->Second->Y);
         WriteLine(writer, line);
-    }
+    });
     writer.Flush();
 }

@@ -50,10 +50,9 @@ void ZNode::AddConnector(ZNodeConnector* cn)
 
 void ZNode::ReserveLink()
 {
-    // Most vertices have at most three edges: room for three from the start
-    // spares the smaller blocks that doubling from one would make and free.
+    // The first three fit in the vertex; beyond them the room doubles.
     if (Links.size() == Links.capacity())
-        Links.reserve(Links.empty() ? 3 : 2 * Links.size());
+        Links.reserve(2 * Links.size());
 }
 
 void ZNode::RemoveConnector(ZNodeConnector* cn)

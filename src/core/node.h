@@ -5,6 +5,7 @@
 #pragma once
 
 #include "intrusivelist.h"
+#include "linklist.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ class ZNodeConnector;
 class ZNode {
 public:
     ZNode(std::int32_t column, std::int32_t row);
-    virtual ~ZNode();
+    ~ZNode();
     ZNode(const ZNode&) = delete;
     ZNode& operator=(const ZNode&) = delete;
 
@@ -32,7 +33,7 @@ private:
 
 public:
     // The edges that have this vertex as an end, in the order they were added.
-    std::vector<ZNodeConnector*> Links;
+    LinkList Links;
 
     // Replaces the name with a copy of the bytes, every one of them (NUL
     // bytes too); empty bytes leave the vertex without a name.
@@ -74,7 +75,7 @@ private:
 class ZNodeConnector {
 public:
     ZNodeConnector(ZNode* first, ZNode* second);
-    virtual ~ZNodeConnector();
+    ~ZNodeConnector();
     ZNodeConnector(const ZNodeConnector&) = delete;
     ZNodeConnector& operator=(const ZNodeConnector&) = delete;
 

@@ -117,7 +117,7 @@ GraphState StateOf(const ZGraph& g)
 {
     GraphState s{NodesOf(g), ConnectorsOf(g), {}, g.StartNode, g.EndNode};
     for (ZNode* v : g.Nodes)
-        s.Links.push_back(v->Links);
+        s.Links.emplace_back(v->Links.begin(), v->Links.end());
     return s;
 }
 
