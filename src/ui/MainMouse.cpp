@@ -46,11 +46,7 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
         CloseNameEditor(true);
         return;
     }
-    const Cell cell = ClientToCell(x, y);
-    DrawCursorCell();
-    CursorCol = cell.Col;
-    CursorRow = cell.Row;
-    DrawCursorCell();
+    SetCursorCell(ClientToCell(x, y));
 
     if (button == Qt::LeftButton) {
         if (MouseMode == Idle) {
