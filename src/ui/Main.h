@@ -251,6 +251,8 @@ private:
     void SetPointer(TCursor shape);
     // Shows a bad line's message; true when the user chose to skip the rest.
     bool ShowReadMessage(const std::string& text, bool offerSkip);
+    // Shows the bad lines of one read, one box each, until the user skips the rest.
+    MessageHandler ReadMessageBoxes();
     // The unsaved-changes question of New, Open and closing; true to go on.
     bool QuerySaveChanges();
     void CloseNameEditor(bool keepName);
