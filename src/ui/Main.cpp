@@ -118,7 +118,12 @@ void TMainForm::CreateClientArea()
         const QPoint p = e->position().toPoint();
         RunHandler([&]() { FormMouseUp(e->button(), p.x(), p.y()); });
     };
+    Canvas->MouseDoubleClicked = [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        RunHandler([&]() { FormDoubleClick(e->button(), p.x(), p.y()); });
+    };
     Canvas->Resized = [this]() { FormResize(); };
+    CreateViewKeys();
 
     StatusText = new QLabel(this);
     StatusText->setObjectName("StatusBar");

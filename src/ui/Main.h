@@ -11,6 +11,7 @@
 //   MainDocument.cpp  New, Open, Save, Save As, closing
 //   MainExport.cpp    Import, Export (other formats, pictures), Print
 //   MainSteps.cpp     the search step by step: menu "Langkah" and its panel
+//   MainKeys.cpp      quicker editing: the view's keys and double clicks
 //   MainZoom.cpp      zooming: the zoom items of menu "Tampilan", Ctrl+wheel,
 //                     the pointer's cell and the zoom in the status bar
 #pragma once
@@ -149,6 +150,17 @@ public:
     void WheelScroll(const QWheelEvent& event);
     void FormResize();
 
+    // --- keys and double clicks (MainKeys.cpp) ---
+    // A double click: on a vertex the name editor, on an empty cell a new
+    // vertex; otherwise the second press of the button.
+    void FormDoubleClick(Qt::MouseButton button, int x, int y);
+    // Delete: the selected edge, else the cursor cell's vertex.
+    void DeleteKey();
+    // Ctrl+arrow: the cursor cell moves by one cell.
+    void MoveCursorCell(int dCol, int dRow);
+    // The context-menu key: the popup for the cursor cell.
+    void PopupForCursorCell();
+
     // --- zoom (MainZoom.cpp) ---
     void ZoomIn1Click();
     void ZoomOut1Click();
@@ -168,6 +180,8 @@ public:
     void Invalidate();
     void FormPaint(QImage& image);
     void DrawCursorCell();
+    // Moves the cursor cell's marker to the cell.
+    void SetCursorCell(Cell cell);
     void DrawConnector(ZNodeConnector* cn);
     // Labels must be measured again (names, marks or levels changed).
     void LabelsChanged();
@@ -231,11 +245,14 @@ private:
     void SteppingChanged();
     void CreateEditMenu();
     void CreateViewMenu();
+    void CreateViewKeys();
     void CreatePopup();
     void CreateClientArea();
     void SetPointer(TCursor shape);
     // Shows a bad line's message; true when the user chose to skip the rest.
     bool ShowReadMessage(const std::string& text, bool offerSkip);
+    // Shows the bad lines of one read, one box each, until the user skips the rest.
+    MessageHandler ReadMessageBoxes();
     // The unsaved-changes question of New, Open and closing; true to go on.
     bool QuerySaveChanges();
     void CloseNameEditor(bool keepName);

@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 
+#include <memory>
+
 bool TMainForm::ShowReadMessage(const std::string& text, bool offerSkip)
 {
     const QString shown = BoxText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
@@ -34,16 +36,24 @@ bool TMainForm::QuerySaveChanges()
     return true;
 }
 
-void TMainForm::LoadFromFile(const QString& name)
+MessageHandler TMainForm::ReadMessageBoxes()
 {
     // One box per bad line; from the second box of a read on, the user may
     // skip the remaining messages, and the reading goes on to the end.
-    int boxes = 0;
-    bool skipping = false;
-    Doc->Load(name, [&](const std::string& text) {
-        if (!skipping)
-            skipping = ShowReadMessage(text, ++boxes > 1);
-    });
+    struct Shown {
+        int Boxes = 0;
+        bool Skipping = false;
+    };
+    auto shown = std::make_shared<Shown>();
+    return [this, shown](const std::string& text) {
+        if (!shown->Skipping)
+            shown->Skipping = ShowReadMessage(text, ++shown->Boxes > 1);
+    };
+}
+
+void TMainForm::LoadFromFile(const QString& name)
+{
+    Doc->Load(name, ReadMessageBoxes());
 }
 
 void TMainForm::SaveToFile(const QString& name)

@@ -61,13 +61,8 @@ void TMainForm::Import1Click()
     // The file is read whole into a graph of its own: a file that cannot
     // be read leaves the document as it is.
     std::unique_ptr<ZGraph> graph;
-    int boxes = 0;
-    bool skipping = false;
     try {
-        graph = ReadGraphFile(LocalName(chosen), *format, [&](const std::string& text) {
-            if (!skipping)
-                skipping = ShowReadMessage(text, ++boxes > 1);
-        });
+        graph = ReadGraphFile(LocalName(chosen), *format, ReadMessageBoxes());
     } catch (const FormatError& error) {
         Dialogs().ErrorBox(this, BoxText(QString::fromUtf8(error.what())), Caption());
         return;

@@ -52,3 +52,11 @@ void TCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (MouseReleased)
         MouseReleased(event);
 }
+
+void TCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (MouseDoubleClicked)
+        MouseDoubleClicked(event);
+    else
+        QWidget::mouseDoubleClickEvent(event);
+}

@@ -22,6 +22,8 @@ public:
     std::function<void(QMouseEvent*)> MousePressed;
     std::function<void(QMouseEvent*)> MouseMoved;
     std::function<void(QMouseEvent*)> MouseReleased;
+    // The second press of a double click; a plain press without a handler.
+    std::function<void(QMouseEvent*)> MouseDoubleClicked;
     std::function<void()> Resized;
 
     // Redraws the whole picture now and shows it.
@@ -35,6 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QImage Picture;

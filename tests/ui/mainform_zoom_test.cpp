@@ -3,6 +3,7 @@
 #include "mainform_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -50,7 +51,7 @@ TEST_F(ZoomTest, TampilanStandsBetweenSuntingAndCariWithItsKeys)
 
 TEST_F(ZoomTest, KeysStepTheZoomAndCtrlZeroReturnsPixelForPixel)
 {
-    Open("START 2 2 \nFINISH 9 6 \nCONNECT 0 1\n");
+    Open("START 2 2 \nFINISH 9 6 \nCONNECTOR 2 2 9 6\n");
     form.Invalidate();
     const QImage actual = form.Canvas->Image().copy();
     Key(Qt::Key_Minus);
@@ -123,4 +124,72 @@ TEST_F(ZoomTest, DragAndPopupWorkOnZoomedCells)
         Doc().UndoStack().undo();
         Doc().UndoStack().undo();
     }
+}
+
+TEST_F(ZoomTest, DoubleClicksAddAVertexOrOpenTheNameEditor)
+{
+    QTest::mouseDClick(form.Canvas, Qt::LeftButton, {}, At(4, 3));
+    ASSERT_NE(Doc().NodeAt(4, 3), nullptr);
+    EXPECT_EQ(Graph().Nodes.size(), 1u) << "one vertex for the double click";
+    EXPECT_FALSE(form.NameEdit->isVisible());
+    QTest::mouseDClick(form.Canvas, Qt::LeftButton, {}, At(4, 3));
+    EXPECT_TRUE(form.NameEdit->isVisible());
+    EXPECT_EQ(form.NameEditTarget, Doc().NodeAt(4, 3));
+    form.NameEditKeyDown(Qt::Key_Escape);
+    Doc().Undo();
+    EXPECT_EQ(Doc().NodeAt(4, 3), nullptr) << "adding is one undoable step";
+}
+
+TEST_F(ZoomTest, DeleteTakesTheSelectedEdgeElseTheCursorCellsVertex)
+{
+    Open("START 1 1 \nFINISH 5 1 \nCONNECTOR 1 1 5 1\n");
+    form.Canvas->setFocus();
+    Click(3, 1);  // selects the edge
+    ASSERT_NE(Doc().SelectedConnector(), nullptr);
+    QTest::keyClick(form.Canvas, Qt::Key_Delete);
+    EXPECT_TRUE(Graph().Connectors.empty());
+    EXPECT_EQ(Graph().Nodes.size(), 2u);
+    QTest::keyClick(form.Canvas, Qt::Key_Delete);
+    EXPECT_EQ(Graph().Nodes.size(), 2u) << "no vertex in the cursor cell";
+    // Ctrl+arrows walk the cursor cell to the FINISH vertex.
+    QTest::keyClick(form.Canvas, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(form.Canvas, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), (Cell{5, 1}));
+    QTest::keyClick(form.Canvas, Qt::Key_Delete);
+    EXPECT_EQ(Doc().NodeAt(5, 1), nullptr);
+    Doc().Undo();
+    Doc().Undo();
+    EXPECT_EQ(Graph().Connectors.size(), 1u) << "each deletion is one step";
+}
+
+TEST_F(ZoomTest, ArrowsScrollTheViewAndTheMenuKeyOpensThePopup)
+{
+    form.Canvas->setFocus();
+    const std::int32_t x = form.OriginX, y = form.OriginY;
+    QTest::keyClick(form.Canvas, Qt::Key_Right);
+    EXPECT_EQ(form.OriginX, x - 18);
+    QTest::keyClick(form.Canvas, Qt::Key_Down);
+    EXPECT_EQ(form.OriginY, y - 18);
+    QTest::keyClick(form.Canvas, Qt::Key_PageDown);
+    EXPECT_LT(form.OriginY, y - 18);
+    form.CursorCol = 2;
+    form.CursorRow = 2;
+    dialogs.PopupChoice = "PopupAddNode";
+    QTest::keyClick(form.Canvas, Qt::Key_Menu);
+    EXPECT_NE(Doc().NodeAt(2, 2), nullptr);
+}
+
+TEST_F(ZoomTest, AClickNearTheDrawnLineSelectsAnEdgeBetweenNeighbours)
+{
+    Open("START 1 1 \nFINISH 2 2 \nCONNECTOR 1 1 2 2\n");
+    // The line runs from (27, 27) to (45, 45) through the corner where the
+    // two cells meet, beside both discs.
+    QTest::mouseClick(form.Canvas, Qt::LeftButton, {}, QPoint(35, 36));
+    EXPECT_NE(Doc().SelectedConnector(), nullptr);
+    EXPECT_EQ(form.MouseMode, Idle) << "no drag";
+    QTest::mouseClick(form.Canvas, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(Doc().SelectedConnector(), nullptr) << "7 pixels off the line";
+    Press(Qt::LeftButton, 1, 1);
+    EXPECT_EQ(form.MouseMode, Dragging) << "on the disc the vertex is dragged";
+    Release(Qt::LeftButton, 1, 1);
 }
