@@ -98,6 +98,30 @@ bool CellOnConnector(const ZNodeConnector& cn, std::int32_t col, std::int32_t ro
     return minor == (xMajor ? row : col);
 }
 
+ZNodeConnector* ConnectorNear(const ZGraph& graph, const CellGrid& grid, std::int64_t x, std::int64_t y,
+                              double tolerance)
+{
+    const double px = static_cast<double>(x), py = static_cast<double>(y);
+    for (ZNodeConnector* cn : graph.Connectors) {
+        if (!cn->First || !cn->Second)
+            continue;
+        const PixelPoint a = grid.CellCentre(cn->First->X, cn->First->Y);
+        const PixelPoint b = grid.CellCentre(cn->Second->X, cn->Second->Y);
+        const double ax = static_cast<double>(a.X), ay = static_cast<double>(a.Y);
+        const double dx = static_cast<double>(b.X) - ax, dy = static_cast<double>(b.Y) - ay;
+        if (px < std::min(ax, ax + dx) - tolerance || px > std::max(ax, ax + dx) + tolerance ||
+            py < std::min(ay, ay + dy) - tolerance || py > std::max(ay, ay + dy) + tolerance)
+            continue;
+        // The nearest point of the segment to the pixel.
+        const double length2 = dx * dx + dy * dy;
+        const double t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+        const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+        if (ex * ex + ey * ey <= tolerance * tolerance)
+            return cn;
+    }
+    return nullptr;
+}
+
 ZNodeConnector* ConnectorAt(const ZGraph& graph, std::int32_t col, std::int32_t row)
 {
     for (ZNodeConnector* cn : graph.Connectors) {

@@ -56,5 +56,11 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b);
 // coordinate). No pixel tolerance. An edge whose ends share a cell is never hit.
 bool CellOnConnector(const ZNodeConnector& cn, std::int32_t col, std::int32_t row);
 
+// The first edge of the graph's Connectors (the newest) whose drawn line,
+// from cell centre to cell centre on the grid, passes within tolerance
+// pixels of the pixel (x, y); none when no edge does.
+ZNodeConnector* ConnectorNear(const ZGraph& graph, const CellGrid& grid, std::int64_t x, std::int64_t y,
+                              double tolerance);
+
 // The first edge of the graph's Connectors (the newest) through the cell, or none.
 ZNodeConnector* ConnectorAt(const ZGraph& graph, std::int32_t col, std::int32_t row);

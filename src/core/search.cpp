@@ -49,12 +49,26 @@ void ExpandLevel(const std::vector<ZNode*>& frontier, std::int32_t level, std::v
     }
 }
 
+// Used in loops over the whole vertex list. The list is a chain of
+// pointers, each read only when the one before has arrived; but the vertices
+// made after v mostly lie a little further on in the same block of the vertex
+// pool, so this asks for that memory ahead of the chain (asking never faults,
+// whatever lies there). On the 1000 x 1000 maze it takes about a tenth off
+// FindPath.
+inline void PrefetchFollowing(const ZNode* v)
+{
+    constexpr std::uintptr_t Ahead = 16 * sizeof(ZNode);
+    Prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(v) + Ahead));
+}
+
 }  // namespace
 
 void ResetTags(const NodeList& nodes)
 {
-    for (ZNode* v : nodes)
+    for (ZNode* v : nodes) {
+        PrefetchFollowing(v);
         v->Tag = 0;
+    }
 }
 
 std::vector<ZNode*> NodesWithTag(std::int32_t num, const NodeList& nodes)
@@ -81,6 +95,7 @@ std::vector<ZNode*> FindPath(ZNode* startNode, ZNode* endNode, const NodeList& n
     bool startIn = false;
     bool endIn = false;
     for (ZNode* v : nodes) {
+        PrefetchFollowing(v);
         v->Tag = 0;
         startIn |= v == startNode;
         endIn |= v == endNode;

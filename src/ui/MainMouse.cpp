@@ -31,6 +31,16 @@ Qt::CursorShape ShapeOf(TCursor shape)
     return Qt::ArrowCursor;
 }
 
+// True when the pixel's centre lies inside the disc inscribed in the cell.
+bool InsideDisc(const CellGrid& grid, Cell cell, int x, int y)
+{
+    const PixelPoint corner = grid.CellToClient(cell.Col, cell.Row);
+    const double w = grid.CellWidth, h = grid.CellHeight;
+    const double u = (2.0 * static_cast<double>(x - corner.X) + 1 - w) / w;
+    const double v = (2.0 * static_cast<double>(y - corner.Y) + 1 - h) / h;
+    return u * u + v * v <= 1;
+}
+
 }  // namespace
 
 void TMainForm::SetPointer(TCursor shape)
@@ -51,6 +61,11 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
     if (button == Qt::LeftButton) {
         if (MouseMode == Idle) {
             ZNode* v = Doc->NodeAt(CursorCol, CursorRow);
+            // Beside its disc, a vertex's cell gives way to an edge drawn
+            // close by: so an edge between diagonal neighbours can be clicked.
+            ZNodeConnector* near = ::ConnectorNear(Doc->Graph(), Grid(), x, y, 3);
+            if (v && near && !InsideDisc(Grid(), Cell{CursorCol, CursorRow}, x, y))
+                v = nullptr;
             DragNode = v;
             if (v) {
                 MouseMode = Dragging;
@@ -61,8 +76,12 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
                 SetPointer(TCursor::crDrag);
                 return;
             }
-            // A click on the selected edge, or off every edge, deselects.
-            ZNodeConnector* e = ConnectorAt(CursorCol, CursorRow);
+            // A click on the selected edge, or off every edge, deselects. An
+            // edge counts where its drawn line passes within 3 pixels, or
+            // where it crosses the cell.
+            ZNodeConnector* e = near;
+            if (!e)
+                e = ConnectorAt(CursorCol, CursorRow);
             Doc->SelectConnector(e != Doc->SelectedConnector() ? e : nullptr);
         } else if (MouseMode == Connecting) {
             LINTARA_ASSERT(Node1);

@@ -117,3 +117,27 @@ TEST(ConnectorAt, TheNewestEdgeThroughTheCellWins)
     EXPECT_EQ(ConnectorAt(g, 1, 2), older);
     EXPECT_EQ(ConnectorAt(g, 1, 1), nullptr);
 }
+
+TEST(CellGrid, AnEdgeIsNearWhereItsDrawnLinePassesWithinTheTolerance)
+{
+    ZGraph g;
+    ZNode* a = g.AddNode(1, 1);
+    ZNode* b = g.AddNode(2, 1);  // neighbours: no cell between them
+    ZNode* c = g.AddNode(1, 4);
+    ZNodeConnector* ab = g.ConnectNodes(a, b);
+    ZNodeConnector* ac = g.ConnectNodes(a, c);
+    const CellGrid grid;  // centres (27, 27), (45, 27), (27, 81)
+    const struct {
+        std::int64_t x, y;
+        ZNodeConnector* expected;
+    } cases[] = {
+        {36, 27, ab}, {36, 30, ab}, {36, 31, nullptr}, {48, 27, ab}, {49, 27, nullptr},  // past the end: 3 pixels
+        {29, 60, ac}, {31, 60, nullptr}, {27, 27, ac},  // where both meet, the newest
+    };
+    for (const auto& t : cases)
+        EXPECT_EQ(ConnectorNear(g, grid, t.x, t.y, 3), t.expected) << t.x << "," << t.y;
+    // Zoomed in, the same cells lie farther apart.
+    const CellGrid zoomed{0, 0, 72, 72, 1};
+    EXPECT_EQ(ConnectorNear(g, zoomed, 144, 110, 3), ab);
+    EXPECT_EQ(ConnectorNear(g, zoomed, 144, 112, 3), nullptr);
+}

@@ -178,3 +178,18 @@ TEST_F(ZoomTest, ArrowsScrollTheViewAndTheMenuKeyOpensThePopup)
     QTest::keyClick(form.Canvas, Qt::Key_Menu);
     EXPECT_NE(Doc().NodeAt(2, 2), nullptr);
 }
+
+TEST_F(ZoomTest, AClickNearTheDrawnLineSelectsAnEdgeBetweenNeighbours)
+{
+    Open("START 1 1 \nFINISH 2 2 \nCONNECTOR 1 1 2 2\n");
+    // The line runs from (27, 27) to (45, 45) through the corner where the
+    // two cells meet, beside both discs.
+    QTest::mouseClick(form.Canvas, Qt::LeftButton, {}, QPoint(35, 36));
+    EXPECT_NE(Doc().SelectedConnector(), nullptr);
+    EXPECT_EQ(form.MouseMode, Idle) << "no drag";
+    QTest::mouseClick(form.Canvas, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(Doc().SelectedConnector(), nullptr) << "7 pixels off the line";
+    Press(Qt::LeftButton, 1, 1);
+    EXPECT_EQ(form.MouseMode, Dragging) << "on the disc the vertex is dragged";
+    Release(Qt::LeftButton, 1, 1);
+}
