@@ -154,7 +154,7 @@ void WriteDot(const ZGraph& graph, TStream& out)
     std::string line;
     for (const ZNode* v : graph.Nodes) {
         const std::string& id = ids.emplace(v, "n" + std::to_string(ordinal++)).first->second;
-        line = "\t" + id + " [label=" + Quoted(v->GetName() ? v->GetName() : "") + ", pos=\"" +
+        line = "\t" + id + " [label=" + Quoted(std::string(v->NameBytes())) + ", pos=\"" +
                std::to_string(std::int64_t{v->X} * CellPoints) + "," + std::to_string(-std::int64_t{v->Y} * CellPoints) +
                "\"";
         if (v == graph.StartNode)

@@ -12,7 +12,7 @@ void CopyGraph(const ZGraph& from, ZGraph& to)
     copies.reserve(from.Nodes.size());
     for (const ZNode* v : from.Nodes) {
         ZNode* copy = to.AddNode(v->X, v->Y);
-        copy->SetName(v->GetName());
+        copy->SetName(v->NameBytes());
         copies.emplace(v, copy);
     }
     // Each new edge goes first: join the last one first.

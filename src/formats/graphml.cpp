@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -250,9 +251,9 @@ void WriteKey(QXmlStreamWriter& xml, const char* name, const char* type)
 
 // A name as XML text: UTF-8 decoded, and the characters that XML 1.0 does
 // not allow (control characters, bytes that are not UTF-8) replaced by U+FFFD.
-QString XmlText(const char* name)
+QString XmlText(std::string_view name)
 {
-    QString text = QString::fromUtf8(name ? name : "");
+    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
@@ -319,7 +320,7 @@ void WriteGraphML(const ZGraph& graph, TStream& out)
         WriteData(xml, x, QString::number(v->X));
         WriteData(xml, y, QString::number(v->Y));
         // The id names a vertex that has no label: an unnamed one gets an empty label.
-        WriteData(xml, label, XmlText(v->GetName()));
+        WriteData(xml, label, XmlText(v->NameBytes()));
         if (v == graph.StartNode)
             WriteData(xml, role, QStringLiteral("start"));
         else if (v == graph.EndNode)

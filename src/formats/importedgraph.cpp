@@ -77,7 +77,7 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
     nodes.reserve(imported.Vertices.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         ZNode* v = graph->AddNode(cells[i].Col, cells[i].Row);
-        v->SetName(imported.Vertices[i].Name.c_str());
+        v->SetName(imported.Vertices[i].Name);
         nodes.push_back(v);
     }
     // The first of repeated edges is kept; ConnectNodes puts each new edge
@@ -114,12 +114,12 @@ std::vector<std::string> VertexKeys(const ZGraph& graph)
     std::unordered_map<std::string, std::uint32_t> uses;
     for (const ZNode* v : graph.Nodes)
         if (v->GetName())
-            ++uses[v->GetName()];
+            ++uses[std::string(v->NameBytes())];
     std::vector<std::string> keys;
     std::uint32_t ordinal = 0;
     for (const ZNode* v : graph.Nodes) {
-        if (v->GetName() && uses[v->GetName()] == 1) {
-            keys.emplace_back(v->GetName());
+        if (v->GetName() && uses[std::string(v->NameBytes())] == 1) {
+            keys.emplace_back(v->NameBytes());
         } else {
             std::string key = "n" + std::to_string(ordinal);
             while (uses.count(key))

@@ -114,7 +114,7 @@ void WriteNodeLink(const ZGraph& graph, TStream& out)
     for (const ZNode* v : graph.Nodes) {
         const std::size_t id = ids.size();
         ids.emplace(v, id);
-        json node = {{"id", id}, {"label", v->GetName() ? v->GetName() : ""}, {"x", v->X}, {"y", v->Y}};
+        json node = {{"id", id}, {"label", std::string(v->NameBytes())}, {"x", v->X}, {"y", v->Y}};
         if (v == graph.StartNode)
             node["role"] = "start";
         else if (v == graph.EndNode)

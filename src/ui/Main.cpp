@@ -105,7 +105,12 @@ void TMainForm::CreateClientArea()
     Canvas->PaintAll = [this](QImage& image) { FormPaint(image); };
     Canvas->MousePressed = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
-        RunHandler([&]() { FormMouseDown(e->button(), p.x(), p.y()); });
+        RunHandler([&]() {
+            if (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier))
+                ShiftPress(p.x(), p.y());
+            else
+                FormMouseDown(e->button(), p.x(), p.y());
+        });
     };
     Canvas->MouseMoved = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
@@ -116,7 +121,12 @@ void TMainForm::CreateClientArea()
     };
     Canvas->MouseReleased = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
-        RunHandler([&]() { FormMouseUp(e->button(), p.x(), p.y()); });
+        RunHandler([&]() {
+            if (ShiftConnecting && e->button() == Qt::LeftButton)
+                ShiftRelease(p.x(), p.y());
+            else
+                FormMouseUp(e->button(), p.x(), p.y());
+        });
     };
     Canvas->MouseDoubleClicked = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();

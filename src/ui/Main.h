@@ -154,6 +154,11 @@ public:
     // A double click: on a vertex the name editor, on an empty cell a new
     // vertex; otherwise the second press of the button.
     void FormDoubleClick(Qt::MouseButton button, int x, int y);
+    // Shift+drag from a vertex: the rubber band, and a connection to the
+    // vertex where the button is released.
+    void ShiftPress(int x, int y);
+    void ShiftRelease(int x, int y);
+    bool ShiftConnecting = false;
     // Delete: the selected edge, else the cursor cell's vertex.
     void DeleteKey();
     // Ctrl+arrow: the cursor cell moves by one cell.

@@ -70,6 +70,26 @@ void TMainForm::FormDoubleClick(Qt::MouseButton button, int x, int y)
         PopupAddNodeClick();
 }
 
+void TMainForm::ShiftPress(int x, int y)
+{
+    const Cell cell = ClientToCell(x, y);
+    if (MouseMode != Idle || NameEdit->isVisible() || !Doc->NodeAt(cell.Col, cell.Row)) {
+        FormMouseDown(Qt::LeftButton, x, y);
+        return;
+    }
+    SetCursorCell(cell);
+    PopupConnectNodeClick();
+    ShiftConnecting = true;
+}
+
+void TMainForm::ShiftRelease(int x, int y)
+{
+    ShiftConnecting = false;
+    // Released where it was pressed, the connection goes on as from the popup.
+    if (MouseMode == Connecting && ClientToCell(x, y) != Cell{TrackCol, TrackRow})
+        FormMouseDown(Qt::LeftButton, x, y);
+}
+
 void TMainForm::DeleteKey()
 {
     if (MouseMode != Idle)

@@ -163,3 +163,19 @@ TEST(GraphFormats, FormatsComeFromNamesAndExtensions)
     EXPECT_EQ(FormatNamed("DOT"), GraphFormat::Dot);
     EXPECT_EQ(FormatNamed("xml"), std::nullopt);
 }
+
+// A name keeps every byte, a NUL too, where the format can carry it.
+TEST_F(FormatsTest, JsonAndCsvKeepANulInsideAName)
+{
+    const auto original = GraphOf(std::string("START 0 0 a\0b\nFINISH 2 0 c\0\nCONNECTOR 0 0 2 0\n", 46));
+    ASSERT_EQ(original->Nodes.front()->NameBytes(), std::string_view("a\0b", 3));
+    for (GraphFormat format : {GraphFormat::Json, GraphFormat::Csv}) {
+        SCOPED_TRACE(InfoOf(format).Name);
+        const std::string path = Dir + "/nul." + InfoOf(format).Extensions[0];
+        WriteGraphFile(*original, path, format);
+        const auto back = ReadGraphFile(path, format, {});
+        ASSERT_EQ(back->Nodes.size(), 2u);
+        EXPECT_EQ(back->Nodes.front()->NameBytes(), std::string_view("a\0b", 3));
+        EXPECT_EQ(back->Nodes.back()->NameBytes(), std::string_view("c\0", 2));
+    }
+}

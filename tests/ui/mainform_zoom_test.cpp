@@ -193,3 +193,16 @@ TEST_F(ZoomTest, AClickNearTheDrawnLineSelectsAnEdgeBetweenNeighbours)
     EXPECT_EQ(form.MouseMode, Dragging) << "on the disc the vertex is dragged";
     Release(Qt::LeftButton, 1, 1);
 }
+
+TEST_F(ZoomTest, ShiftDragFromAVertexConnectsOnRelease)
+{
+    Open("START 1 1 \nFINISH 6 3 \n");
+    QTest::mousePress(form.Canvas, Qt::LeftButton, Qt::ShiftModifier, At(1, 1));
+    EXPECT_EQ(form.MouseMode, Connecting);
+    MoveTo(4, 2);
+    QTest::mouseRelease(form.Canvas, Qt::LeftButton, Qt::ShiftModifier, At(6, 3));
+    EXPECT_EQ(form.MouseMode, Idle);
+    ASSERT_EQ(Graph().Connectors.size(), 1u);
+    Doc().Undo();
+    EXPECT_TRUE(Graph().Connectors.empty()) << "one undoable step";
+}
