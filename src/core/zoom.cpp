@@ -55,6 +55,26 @@ CellGrid Zoom::Grid(std::int64_t originX, std::int64_t originY) const
     return grid;
 }
 
+bool ZoomScales(Zoom zoom, std::int32_t ratio)
+{
+    return ratio >= 1 && (zoom.Cells == 1 || zoom.Cells % ratio == 0);
+}
+
+CellGrid ScaledGrid(const CellGrid& grid, std::int32_t ratio)
+{
+    LINTARA_ASSERT(ZoomScales(Zoom::Of(grid), ratio));
+    CellGrid scaled = grid;
+    scaled.OriginX = grid.OriginX * ratio;
+    scaled.OriginY = grid.OriginY * ratio;
+    if (grid.CellsPerPixel > 1) {
+        scaled.CellsPerPixel = grid.CellsPerPixel / ratio;
+    } else {
+        scaled.CellWidth = grid.CellWidth * ratio;
+        scaled.CellHeight = grid.CellHeight * ratio;
+    }
+    return scaled;
+}
+
 Zoom Zoom::Of(const CellGrid& grid)
 {
     return Zoom{grid.CellWidth, grid.CellsPerPixel};

@@ -39,6 +39,14 @@ constexpr Zoom LargestZoom{LargestCellPixels, 1};
 Zoom ZoomedIn(Zoom zoom);
 Zoom ZoomedOut(Zoom zoom);
 
+// True when the grid of the zoom can be drawn with `ratio` image pixels to a
+// view pixel a side: always for whole pixels per cell, and when `ratio`
+// divides the cells per pixel.
+bool ZoomScales(Zoom zoom, std::int32_t ratio);
+// The grid in image pixels when an image has `ratio` pixels to a view pixel a
+// side (ZoomScales must hold): a cell's pixels, or a pixel's cells, scaled.
+CellGrid ScaledGrid(const CellGrid& grid, std::int32_t ratio);
+
 // An inclusive block of cells.
 struct CellBox {
     std::int32_t ColLo = 0, ColHi = -1, RowLo = 0, RowHi = -1;

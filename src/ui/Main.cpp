@@ -133,6 +133,7 @@ void TMainForm::CreateClientArea()
         RunHandler([&]() { FormDoubleClick(e->button(), p.x(), p.y()); });
     };
     Canvas->Resized = [this]() { FormResize(); };
+    Canvas->SupportedRatio = [this](int ratio) { return ZoomScales(ViewZoom, ratio) ? ratio : 1; };
     CreateViewKeys();
 
     StatusText = new QLabel(this);

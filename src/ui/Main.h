@@ -141,6 +141,9 @@ public:
 
     // --- cells and scrolling ---
     CellGrid Grid() const;
+    // The grid and the font in the canvas image's pixels (see TCanvas::Ratio).
+    CellGrid PaintGrid() const;
+    QFont PaintFont() const;
     Cell ClientToCell(std::int64_t x, std::int64_t y) const { return Grid().ClientToCell(x, y); }
     PixelPoint CellToClient(std::int32_t col, std::int32_t row) const { return Grid().CellToClient(col, row); }
     ZNodeConnector* ConnectorAt(std::int32_t col, std::int32_t row) const;

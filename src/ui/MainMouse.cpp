@@ -157,7 +157,7 @@ void TMainForm::FormMouseMove(int x, int y)
     if (cell.Col == TrackCol && cell.Row == TrackRow)
         return;
     QImage& image = Canvas->Image();
-    const CellGrid grid = Grid();
+    const CellGrid grid = PaintGrid();
     if (MouseMode == Dragging) {
         LINTARA_ASSERT(DragNode);
         Canvas->Flush(GraphPainter::DrawFocusRect(image, grid, Cell{TrackCol, TrackRow}));

@@ -16,6 +16,23 @@ CellGrid TMainForm::Grid() const
     return ViewZoom.Grid(OriginX, OriginY);
 }
 
+CellGrid TMainForm::PaintGrid() const
+{
+    return ScaledGrid(Grid(), Canvas->Ratio());
+}
+
+QFont TMainForm::PaintFont() const
+{
+    QFont scaled = font();
+    if (Canvas->Ratio() == 1)
+        return scaled;
+    if (scaled.pointSizeF() > 0)
+        scaled.setPointSizeF(scaled.pointSizeF() * Canvas->Ratio());
+    else
+        scaled.setPixelSize(scaled.pixelSize() * Canvas->Ratio());
+    return scaled;
+}
+
 ZNodeConnector* TMainForm::ConnectorAt(std::int32_t col, std::int32_t row) const
 {
     return Doc->ConnectorAt(col, row);
@@ -121,17 +138,18 @@ void TMainForm::Invalidate()
 void TMainForm::FormPaint(QImage& image)
 {
     Painter->SetSearchView(Steps->View());
-    Painter->Paint(image, image.rect(), Grid(), Cell{CursorCol, CursorRow}, LintaraPaintColors(palette()), font());
+    Painter->Paint(image, image.rect(), PaintGrid(), Cell{CursorCol, CursorRow}, LintaraPaintColors(palette()),
+                   PaintFont());
 }
 
 void TMainForm::DrawCursorCell()
 {
-    Canvas->Flush(GraphPainter::DrawFocusRect(Canvas->Image(), Grid(), Cell{CursorCol, CursorRow}));
+    Canvas->Flush(GraphPainter::DrawFocusRect(Canvas->Image(), PaintGrid(), Cell{CursorCol, CursorRow}));
 }
 
 void TMainForm::DrawConnector(ZNodeConnector* cn)
 {
-    Canvas->Flush(Painter->DrawConnector(Canvas->Image(), *cn, Grid(), LintaraPaintColors(palette())));
+    Canvas->Flush(Painter->DrawConnector(Canvas->Image(), *cn, PaintGrid(), LintaraPaintColors(palette())));
 }
 
 void TMainForm::LabelsChanged()

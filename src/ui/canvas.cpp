@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TCanvas::TCanvas(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -10,21 +12,39 @@ TCanvas::TCanvas(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
+int TCanvas::WantedRatio() const
+{
+    const int ratio = std::max(1, qRound(devicePixelRatioF()));
+    return SupportedRatio ? SupportedRatio(ratio) : ratio;
+}
+
 void TCanvas::RepaintAll()
 {
-    if (Picture.size() != size())
-        Picture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    PixelRatio = WantedRatio();
+    if (Picture.size() != PictureSize(PixelRatio))
+        Picture = QImage(PictureSize(PixelRatio), QImage::Format_RGB32);
     if (PaintAll)
         PaintAll(Picture);
     update();
 }
 
+void TCanvas::Flush(const QRect& rect)
+{
+    update(QRectF(rect.x() / qreal(PixelRatio), rect.y() / qreal(PixelRatio), rect.width() / qreal(PixelRatio),
+                  rect.height() / qreal(PixelRatio))
+               .toAlignedRect());
+}
+
 void TCanvas::paintEvent(QPaintEvent* event)
 {
-    if (Picture.size() != size())
+    if (Picture.size() != PictureSize(WantedRatio()))
         RepaintAll();
+    // The image keeps a ratio of 1 for the painters that draw into it; the
+    // source rectangle carries the scale instead.
+    const QRect shown = event->rect();
+    const QRect source(shown.topLeft() * PixelRatio, shown.size() * PixelRatio);
     QPainter painter(this);
-    painter.drawImage(event->rect(), Picture, event->rect());
+    painter.drawImage(shown, Picture, source);
 }
 
 void TCanvas::resizeEvent(QResizeEvent* event)

@@ -129,3 +129,28 @@ TEST(Zoom, ZoomingAboutAPixelKeepsItsCellUnderIt)
     EXPECT_EQ(ZoomAbout(ZoomAbout(start, Zoom{36, 1}, {100, 50}), ActualSize, {100, 50}).OriginX, -90);
     EXPECT_EQ(ZoomAbout(ZoomAbout(start, Zoom{36, 1}, {100, 50}), ActualSize, {100, 50}).OriginY, 40);
 }
+
+TEST(Zoom, AScaledGridPutsEveryImagePixelOnTheCellsOfItsViewPixel)
+{
+    for (const std::int32_t ratio : {2, 3}) {
+        for (const Zoom zoom : StepsFrom(SmallestZoom, ZoomedIn)) {
+            EXPECT_EQ(ZoomScales(zoom, ratio), zoom.Cells == 1 || zoom.Cells % ratio == 0);
+            if (!ZoomScales(zoom, ratio))
+                continue;
+            const CellGrid grid = zoom.Grid(-7, 5);
+            const CellGrid scaled = ScaledGrid(grid, ratio);
+            for (std::int64_t p = -200; p <= 200; ++p) {
+                const std::int64_t view = FloorDiv(p, ratio);
+                const Cell cell = scaled.ClientToCell(p, p);
+                const Cell first = grid.ClientToCell(view, view);
+                EXPECT_GE(cell.Col, first.Col) << zoom.Pixels << "/" << zoom.Cells << " x" << ratio << " at " << p;
+                EXPECT_LE(cell.Col, grid.LastColumnAt(view));
+                EXPECT_GE(cell.Row, first.Row);
+                EXPECT_LE(cell.Row, grid.LastRowAt(view));
+            }
+        }
+    }
+    EXPECT_FALSE(ZoomScales(Zoom{1, 3}, 2));
+    EXPECT_EQ(ScaledGrid(ActualSize.Grid(3, -4), 2).CellWidth, 36);
+    EXPECT_EQ(ScaledGrid(ActualSize.Grid(3, -4), 2).OriginY, -8);
+}
