@@ -146,6 +146,13 @@ public:
     QFont PaintFont() const;
     Cell ClientToCell(std::int64_t x, std::int64_t y) const { return Grid().ClientToCell(x, y); }
     PixelPoint CellToClient(std::int32_t col, std::int32_t row) const { return Grid().CellToClient(col, row); }
+    // The cell a click or the status bar takes for the pixel: when cells
+    // share it, the first of them (row by row) that holds a vertex, else the
+    // top-left one.
+    Cell PickCell(std::int64_t x, std::int64_t y) const;
+    // The cell a drag would drop the vertex on: the top-left one of the
+    // pixel, but the vertex's own cell on its own pixel.
+    Cell DropCell(std::int64_t x, std::int64_t y) const;
     ZNodeConnector* ConnectorAt(std::int32_t col, std::int32_t row) const;
     void HScrollBarScroll(TScrollCode code, int scrollPos);
     void VScrollBarScroll(TScrollCode code, int scrollPos);

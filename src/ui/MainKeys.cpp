@@ -62,7 +62,7 @@ void TMainForm::FormDoubleClick(Qt::MouseButton button, int x, int y)
         FormMouseDown(button, x, y);
         return;
     }
-    SetCursorCell(ClientToCell(x, y));
+    SetCursorCell(PickCell(x, y));
     // An empty cell is one that the popup would offer "Tambah verteks" for.
     if (Doc->NodeAt(CursorCol, CursorRow))
         PpSetNameClick();
@@ -72,7 +72,7 @@ void TMainForm::FormDoubleClick(Qt::MouseButton button, int x, int y)
 
 void TMainForm::ShiftPress(int x, int y)
 {
-    const Cell cell = ClientToCell(x, y);
+    const Cell cell = PickCell(x, y);
     if (MouseMode != Idle || NameEdit->isVisible() || !Doc->NodeAt(cell.Col, cell.Row)) {
         FormMouseDown(Qt::LeftButton, x, y);
         return;
@@ -86,7 +86,7 @@ void TMainForm::ShiftRelease(int x, int y)
 {
     ShiftConnecting = false;
     // Released where it was pressed, the connection goes on as from the popup.
-    if (MouseMode == Connecting && ClientToCell(x, y) != Cell{TrackCol, TrackRow})
+    if (MouseMode == Connecting && PickCell(x, y) != Cell{TrackCol, TrackRow})
         FormMouseDown(Qt::LeftButton, x, y);
 }
 

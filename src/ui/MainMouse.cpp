@@ -56,7 +56,7 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
         CloseNameEditor(true);
         return;
     }
-    SetCursorCell(ClientToCell(x, y));
+    SetCursorCell(PickCell(x, y));
 
     if (button == Qt::LeftButton) {
         if (MouseMode == Idle) {
@@ -153,7 +153,7 @@ void TMainForm::FormMouseMove(int x, int y)
             SetPointer(TCursor::crDefault);
         return;
     }
-    const Cell cell = ClientToCell(x, y);
+    const Cell cell = MouseMode == Dragging ? DropCell(x, y) : ClientToCell(x, y);
     if (cell.Col == TrackCol && cell.Row == TrackRow)
         return;
     QImage& image = Canvas->Image();
@@ -182,7 +182,7 @@ void TMainForm::FormMouseUp(Qt::MouseButton /*button*/, int x, int y)
     if (MouseMode != Dragging)
         return;
     LINTARA_ASSERT(DragNode);
-    const Cell cell = ClientToCell(x, y);
+    const Cell cell = DropCell(x, y);
     ZNode* dragged = DragNode;
     DragNode = nullptr;
     SetPointer(TCursor::crDefault);

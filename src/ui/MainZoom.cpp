@@ -114,11 +114,40 @@ void TMainForm::WheelZoom(const QWheelEvent& event)
     ZoomTo(zoom, PixelPoint{at.x(), at.y()});
 }
 
+Cell TMainForm::PickCell(std::int64_t x, std::int64_t y) const
+{
+    const CellGrid grid = Grid();
+    const Cell first = grid.ClientToCell(x, y);
+    if (grid.CellsPerPixel == 1)
+        return first;
+    // At most 64 x 64 look-ups of the cell index.
+    const std::int64_t lastCol = grid.LastColumnAt(x);
+    const std::int64_t lastRow = grid.LastRowAt(y);
+    for (std::int64_t row = first.Row; row <= lastRow; ++row)
+        for (std::int64_t col = first.Col; col <= lastCol; ++col)
+            if (Doc->NodeAt(static_cast<std::int32_t>(col), static_cast<std::int32_t>(row)))
+                return Cell{static_cast<std::int32_t>(col), static_cast<std::int32_t>(row)};
+    return first;
+}
+
+Cell TMainForm::DropCell(std::int64_t x, std::int64_t y) const
+{
+    const CellGrid grid = Grid();
+    const Cell cell = grid.ClientToCell(x, y);
+    if (!DragNode || grid.CellsPerPixel == 1)
+        return cell;
+    const PixelPoint own = grid.CellToClient(DragNode->X, DragNode->Y);
+    const PixelPoint at = grid.CellToClient(cell.Col, cell.Row);
+    if (own.X == at.X && own.Y == at.Y)
+        return Cell{DragNode->X, DragNode->Y};
+    return cell;
+}
+
 void TMainForm::ShowPointerCell(int x, int y)
 {
     QString text = PercentText(ViewZoom.Percent());
     if (Canvas && Canvas->rect().contains(x, y)) {
-        const Cell cell = ClientToCell(x, y);
+        const Cell cell = PickCell(x, y);
         text = QString("(%1, %2)  ").arg(cell.Col).arg(cell.Row) + text;
     }
     PointerStatus->setText(text);

@@ -110,6 +110,34 @@ TEST_F(ZoomTest, TheStatusBarShowsThePointersCellAndTheZoom)
     EXPECT_TRUE(form.PointerStatus->text().endsWith("2,8 %")) << form.PointerStatus->text().toStdString();
 }
 
+TEST_F(ZoomTest, CellsSharingAPixelAnswerWithTheirVertex)
+{
+    // At 4 cells to a pixel, pixel (1, 1) holds cells 4..7 x 4..7.
+    Open("NODE 5 6 \nNODE 6 5 \n");
+    form.SetView(Zoom{1, 4}.Grid(0, 0));
+    const struct {
+        const char* Case;
+        QPoint Pixel;
+        Cell Picked;
+    } cases[] = {
+        {"the first vertex row by row", {1, 1}, {6, 5}},
+        {"no vertex: the top-left cell", {2, 1}, {8, 4}},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseMove(form.Canvas, c.Pixel);
+        EXPECT_TRUE(form.PointerStatus->text().startsWith(QString("(%1, %2) ").arg(c.Picked.Col).arg(c.Picked.Row)))
+            << c.Case << " " << form.PointerStatus->text().toStdString();
+        QTest::mouseClick(form.Canvas, Qt::LeftButton, {}, c.Pixel);
+        EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), c.Picked) << c.Case;
+    }
+    EXPECT_NE(Doc().NodeAt(6, 5), nullptr) << "a click on its pixel leaves the vertex in its cell";
+    EXPECT_FALSE(Doc().Modified());
+    // A double click on the vertex's pixel names it instead of adding one.
+    QTest::mouseDClick(form.Canvas, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(Graph().Nodes.size(), 2u);
+    EXPECT_TRUE(form.NameEdit->isVisible());
+}
+
 TEST_F(ZoomTest, DragAndPopupWorkOnZoomedCells)
 {
     Open("START 2 2 \nFINISH 5 2 \n");
