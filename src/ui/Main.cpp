@@ -192,17 +192,22 @@ void TMainForm::CreateClientArea()
     connectBar(VScrollBar, &TMainForm::VScrollBarScroll);
 }
 
+QAction* TMainForm::MenuCommand(QWidget* menu, const char* name, const char* caption, void (TMainForm::*handler)(),
+                                const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(caption, menu);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, handler]() { RunHandler([this, handler]() { (this->*handler)(); }); });
+    menu->addAction(action);
+    return action;
+}
+
 void TMainForm::CreateMenus()
 {
-    // A menu command whose handler runs with the standard handling of errors.
     auto command = [this](QWidget* menu, const char* name, const char* caption, void (TMainForm::*handler)(),
                           QKeySequence shortcut = {}) {
-        auto* action = new QAction(caption, menu);
-        action->setObjectName(name);
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, handler]() { RunHandler([this, handler]() { (this->*handler)(); }); });
-        menu->addAction(action);
-        return action;
+        return MenuCommand(menu, name, caption, handler, shortcut.isEmpty() ? QList<QKeySequence>{} : QList{shortcut});
     };
     File1 = menuBar()->addMenu("Arsip");
     File1->setObjectName("File1");

@@ -22,6 +22,7 @@
 #include "graphpainter.h"
 #include "zoom.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPoint>
 #include <QStringList>
@@ -253,6 +254,9 @@ private:
     void ListenToDocument();
     void DocumentChanged(GraphDocument::Changes what);
     void DropReferences();
+    // A menu item whose handler runs with the standard handling of errors.
+    QAction* MenuCommand(QWidget* menu, const char* name, const char* caption, void (TMainForm::*handler)(),
+                         const QList<QKeySequence>& keys = {});
     void CreateMenus();
     void SetUpExportDialogs();
     void CreateStepping();

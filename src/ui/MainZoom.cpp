@@ -36,14 +36,7 @@ void TMainForm::CreateViewMenu()
     View1 = menuBar()->addMenu("Tampilan");
     View1->setObjectName("View1");
     auto item = [this](const char* name, const char* caption, const QList<QKeySequence>& keys,
-                       void (TMainForm::*handler)()) {
-        auto* action = new QAction(caption, View1);
-        action->setObjectName(name);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, [this, handler]() { RunHandler([this, handler]() { (this->*handler)(); }); });
-        View1->addAction(action);
-        return action;
-    };
+                       void (TMainForm::*handler)()) { return MenuCommand(View1, name, caption, handler, keys); };
     ZoomIn1 = item("ZoomIn1", "Perbesar", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                    &TMainForm::ZoomIn1Click);
     ZoomOut1 = item("ZoomOut1", "Perkecil", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TMainForm::ZoomOut1Click);
