@@ -1,5 +1,6 @@
 // Benchmarks of the graph core on a 1000 x 1000 maze (a million vertices):
-// reading its file, FindPath, NodeAt, DeleteNode and ConnectNodes.
+// reading its file, FindPath, NodeAt, DeleteNode and ConnectNodes; and the
+// box of vertices on 9 million.
 //
 // The maze file is made by the build (make_maze 1000 1000 ... 1) next to this
 // program; LINTARA_BENCH_MAZE in the environment names another file.
@@ -199,6 +200,43 @@ void BM_ClearGraph(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClearGraph)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The graph's box of vertices, which the scroll bars ask for on every scroll
+// away from the actual size, on a 3000 x 3000 block of vertices (9 million)
+// with one more vertex alone beyond its corner. Arg 0: nothing changed since
+// the last ask (O(1)); arg 1: the lone vertex went, so the box is measured
+// again over all vertices (once, the next time it is asked for).
+void BM_VertexBox(benchmark::State& state)
+{
+    constexpr std::int32_t side = 3000;
+    static ZGraph* graph = [] {
+        auto* g = new ZGraph;
+        for (std::int32_t row = 0; row < side; ++row)
+            for (std::int32_t col = 0; col < side; ++col)
+                g->AddNode(col, row);
+        return g;
+    }();
+    ZNode* lone = graph->AddNode(side, side);
+    const bool stale = state.range(0) != 0;
+    for (auto _ : state) {
+        DetachedNode out;
+        if (stale) {
+            state.PauseTiming();
+            out = graph->DetachNode(lone);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(graph->VertexBox());
+        if (stale) {
+            state.PauseTiming();
+            graph->RestoreNode(out);
+            benchmark::DoNotOptimize(graph->VertexBox());
+            state.ResumeTiming();
+        }
+    }
+    graph->DeleteNode(side, side);
+    state.counters["vertices"] = static_cast<double>(graph->Nodes.size());
+}
+BENCHMARK(BM_VertexBox)->ArgName("stale")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // FindPath from START to FINISH of the maze as read from its file.
 void BM_FindPath(benchmark::State& state)

@@ -160,7 +160,7 @@ int RenderCommand(const Args& args)
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    const CellGrid grid = options.Fit ? FitGrid(VertexBox(*graph), options.Width, options.Height)
+    const CellGrid grid = options.Fit ? FitGrid(graph->VertexBox(), options.Width, options.Height)
                                       : Zoom::FromPercent(options.ZoomPercent).Grid(options.OriginX, options.OriginY);
     const SearchView view =
         stepper ? StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}) : SearchView{};

@@ -129,6 +129,7 @@ ZNode* ZGraph::AddNode(std::int32_t col, std::int32_t row)
     ++NextSeq;
     ++Changes;
     Nodes.push_back(v);
+    Bounds.Placed(col, row);
     return v;
 }
 
@@ -217,6 +218,7 @@ DetachedNode ZGraph::DetachNode(ZNode* v)
         Path.clear();
     CellsIndex.Remove(v);
     Nodes.erase(v);
+    Bounds.Left(v->X, v->Y);
     DetachedObjects += 1 + d.Edges.size();
     return d;
 }
@@ -232,6 +234,7 @@ void ZGraph::RestoreNode(DetachedNode& d)
     if ((d.Before && d.Before->Seq >= v->Seq) || (next && next->Seq <= v->Seq))
         Renumber();
     CellsIndex.Insert(v);
+    Bounds.Placed(v->X, v->Y);
     for (auto de = d.Edges.rbegin(); de != d.Edges.rend(); ++de) {
         ZNodeConnector* e = de->Edge;
         Connectors.insert_after(de->Before, e);
@@ -346,6 +349,7 @@ void ZGraph::ClearGraph()
         NextSeq = 0;
     }
     CellsIndex.Clear();
+    Bounds.Cleared();
     Path.clear();
     StartNode = EndNode = nullptr;
     SelectedConnector = nullptr;
@@ -358,7 +362,9 @@ void ZGraph::MoveNode(ZNode* v, std::int32_t col, std::int32_t row)
         return;
     ++Changes;
     CellsIndex.Remove(v);
+    Bounds.Left(v->X, v->Y);
     v->X = col;
     v->Y = row;
     CellsIndex.Insert(v);
+    Bounds.Placed(col, row);
 }

@@ -14,6 +14,7 @@
 
 #include "cellindex.h"
 #include "node.h"
+#include "vertexbounds.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -128,6 +129,11 @@ public:
     // or tags), so that views can tell when their caches are stale.
     std::uint64_t Revision() const { return Changes; }
 
+    // The block of cells that holds every vertex; empty without any. O(1),
+    // but a walk over the vertices the first time after the last vertex on a
+    // side of the block went.
+    CellBox VertexBox() const { return Bounds.Box(Nodes); }
+
 private:
     void DestroyNode(ZNode* v);
     void DestroyConnector(ZNodeConnector* e);
@@ -136,6 +142,7 @@ private:
     std::uint64_t Changes = 0;
     std::size_t DetachedObjects = 0;  // vertices and edges held by records
     CellIndex CellsIndex;
+    VertexBounds Bounds;
     std::uint32_t NextSeq = 0;  // Order() of the next vertex
     // Where the vertices and the edges live.
     ObjectPool NodeStore{sizeof(ZNode), alignof(ZNode)};

@@ -1,7 +1,6 @@
 #include "zoom.h"
 
 #include "check.h"
-#include "graph.h"
 
 #include <algorithm>
 #include <array>
@@ -106,19 +105,6 @@ Zoom ZoomedOut(Zoom zoom)
     return zoom;
 }
 
-CellBox VertexBox(const ZGraph& graph)
-{
-    CellBox box;
-    bool first = true;
-    for (const ZNode* v : graph.Nodes) {
-        box = first ? CellBox{v->X, v->X, v->Y, v->Y}
-                    : CellBox{std::min(box.ColLo, v->X), std::max(box.ColHi, v->X), std::min(box.RowLo, v->Y),
-                              std::max(box.RowHi, v->Y)};
-        first = false;
-    }
-    return box;
-}
-
 CellGrid FitGrid(const CellBox& box, std::int64_t viewWidth, std::int64_t viewHeight)
 {
     if (box.Empty())
@@ -155,4 +141,20 @@ CellGrid ZoomAbout(const CellGrid& grid, Zoom zoom, PixelPoint pixel)
         return at - static_cast<std::int64_t>(q);
     };
     return zoom.Grid(origin(pixel.X, grid.OriginX, grid.CellWidth), origin(pixel.Y, grid.OriginY, grid.CellHeight));
+}
+
+std::int32_t LineStepPixels(Zoom zoom)
+{
+    const std::int32_t least = ActualSize.Pixels;
+    return (least + zoom.Pixels - 1) / zoom.Pixels * zoom.Pixels;
+}
+
+ScrollSpan ViewScrollSpan(std::int32_t lo, std::int32_t hi, Zoom zoom, std::int64_t origin, std::int64_t view)
+{
+    const std::int64_t at = -origin;
+    if (lo > hi)
+        return ScrollSpan{at - view, at + view};
+    const std::int64_t first = FloorDiv(lo, zoom.Cells) * zoom.Pixels;
+    const std::int64_t end = (FloorDiv(hi, zoom.Cells) + 1) * zoom.Pixels;
+    return ScrollSpan{std::min(first, at), std::max(end - view, at)};
 }

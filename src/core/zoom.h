@@ -4,10 +4,9 @@
 #pragma once
 
 #include "cellgrid.h"
+#include "vertexbounds.h"
 
 #include <cstdint>
-
-class ZGraph;
 
 struct Zoom {
     std::int32_t Pixels = 18;  // pixels per cell side; 1 when cells share pixels
@@ -47,15 +46,6 @@ bool ZoomScales(Zoom zoom, std::int32_t ratio);
 // side (ZoomScales must hold): a cell's pixels, or a pixel's cells, scaled.
 CellGrid ScaledGrid(const CellGrid& grid, std::int32_t ratio);
 
-// An inclusive block of cells.
-struct CellBox {
-    std::int32_t ColLo = 0, ColHi = -1, RowLo = 0, RowHi = -1;
-    bool Empty() const { return ColLo > ColHi || RowLo > RowHi; }
-};
-
-// The block of cells that holds all vertices of the graph; empty without any.
-CellBox VertexBox(const ZGraph& graph);
-
 // The grid that shows the box as large as it fits into a view of the given
 // size (at most the largest zoom; at the smallest when even that is too
 // large), centred. An empty box gives the actual size at origin (0, 0).
@@ -64,3 +54,21 @@ CellGrid FitGrid(const CellBox& box, std::int64_t viewWidth, std::int64_t viewHe
 // The grid at the new zoom that keeps the point of the grid under the pixel
 // where it is: the cell under the pixel stays under it.
 CellGrid ZoomAbout(const CellGrid& grid, Zoom zoom, PixelPoint pixel);
+
+// The pixels a line step of a scroll bar, a wheel notch or an arrow key
+// moves the view at the zoom: a cell at the actual size, elsewhere the
+// fewest whole cells that make at least as many pixels as that.
+std::int32_t LineStepPixels(Zoom zoom);
+
+// Where a scroll bar moves a view `view` pixels long along one axis, in
+// positions of the view's first pixel among the grid's pixels at the zoom
+// (minus the origin). From the position that shows the first cells lo of
+// the box at the view's start to the one that shows its last cells hi at
+// the view's end, taking in the view's own position; an empty box (lo > hi)
+// gives a view's length either side of the view.
+struct ScrollSpan {
+    std::int64_t Min = 0;
+    std::int64_t Max = 0;
+    bool operator==(const ScrollSpan& o) const { return Min == o.Min && Max == o.Max; }
+};
+ScrollSpan ViewScrollSpan(std::int32_t lo, std::int32_t hi, Zoom zoom, std::int64_t origin, std::int64_t view);

@@ -82,6 +82,8 @@ void TMainForm::DocumentChanged(GraphDocument::Changes what)
     // The painter notices moved marks itself; names and levels it measures anew.
     if (what & GraphDocument::Labels)
         LabelsChanged();
+    if (what & GraphDocument::Structure)
+        UpdateScrollBars();
     Invalidate();
 }
 
@@ -158,7 +160,7 @@ void TMainForm::CreateClientArea()
     VScrollBar->setObjectName("VScrollBar");
     for (QScrollBar* bar : {HScrollBar, VScrollBar}) {
         bar->setSingleStep(1);
-        bar->setPageStep(20);  // LargeChange
+        bar->setPageStep(ActualSizePageStep);
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setCursor(Qt::ArrowCursor);
         // Its own menu ("Scroll here", "Left edge"...) would move the thumb

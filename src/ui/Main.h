@@ -160,6 +160,14 @@ public:
     // The mouse wheel over the client area or a bar: a line step a notch.
     void WheelScroll(const QWheelEvent& event);
     void FormResize();
+    // The client area less the scroll bars over its right and bottom.
+    int ViewWidth() const;
+    int ViewHeight() const;
+    // At the actual size the bars keep a fixed range around the window and
+    // a position of their own; at every other zoom they span the vertices'
+    // box and the view, and their thumbs follow the view. Called whenever
+    // the view, the zoom, the window's size or the vertices change.
+    void UpdateScrollBars();
 
     // --- keys and double clicks (MainKeys.cpp) ---
     // A double click: on a vertex the name editor, on an empty cell a new
@@ -284,4 +292,11 @@ private:
     QPoint WheelRest;  // wheel turns not yet a whole notch
     // The origin at the actual size, while the view has only been zoomed since.
     std::optional<QPoint> ActualOrigin;
+    // The bars' range at the actual size: the window's outer size either way.
+    void SetActualSizeRanges();
+    static constexpr int ActualSizePageStep = 20;  // LargeChange
+    // True while the bars follow the view (at zooms other than the actual
+    // size); their positions at the actual size, given back there.
+    bool BarsFollowView = false;
+    QPoint ActualBarPositions;
 };

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -40,20 +42,24 @@ ZNodeConnector* TMainForm::ConnectorAt(std::int32_t col, std::int32_t row) const
 
 namespace {
 
-// The origin moves by a cell for a line step and by LargeChange for a page
-// step; a released thumb sets it to minus the bar's position. The origin has
-// no bounds: it wraps rather than overflows at the ends of the 32-bit range.
-bool ScrollOrigin(std::int32_t& origin, std::int32_t cellSize, const QScrollBar& bar, TScrollCode code)
+// The origin moves by a line step for a line step of the bar and by its page
+// step for a page step; a released thumb sets it to minus the bar's
+// position. When the bar follows the view (at zooms other than the actual
+// size), the thumb moves the view as it is dragged and the ends of the bar
+// scroll to the ends of its range, too. The origin has no bounds: it wraps
+// rather than overflows at the ends of the 32-bit range.
+bool ScrollOrigin(std::int32_t& origin, std::int32_t lineStep, const QScrollBar& bar, TScrollCode code,
+                  int scrollPos, bool barFollows)
 {
     auto add = [&origin](std::int64_t delta) {
         origin = static_cast<std::int32_t>(static_cast<std::uint32_t>(origin) + static_cast<std::uint32_t>(delta));
     };
     switch (code) {
     case TScrollCode::LineUp:
-        add(cellSize);
+        add(lineStep);
         return true;
     case TScrollCode::LineDown:
-        add(-static_cast<std::int64_t>(cellSize));
+        add(-static_cast<std::int64_t>(lineStep));
         return true;
     case TScrollCode::PageUp:
         add(bar.pageStep());
@@ -64,27 +70,97 @@ bool ScrollOrigin(std::int32_t& origin, std::int32_t cellSize, const QScrollBar&
     case TScrollCode::Position:
         origin = -bar.value();
         return true;
+    case TScrollCode::Track:
+    case TScrollCode::Top:
+    case TScrollCode::Bottom:
+        if (!barFollows)
+            return false;
+        origin = -scrollPos;
+        return true;
     default:
         return false;
     }
 }
 
+int ToBarPosition(std::int64_t v)
+{
+    // Either sign, so that minus a position is a position too.
+    return static_cast<int>(std::clamp<std::int64_t>(v, -INT_MAX, INT_MAX));
+}
+
 }  // namespace
 
-void TMainForm::HScrollBarScroll(TScrollCode code, int /*scrollPos*/)
+void TMainForm::HScrollBarScroll(TScrollCode code, int scrollPos)
 {
-    if (ScrollOrigin(OriginX, ViewZoom.Pixels, *HScrollBar, code)) {
+    if (ScrollOrigin(OriginX, LineStepPixels(ViewZoom), *HScrollBar, code, scrollPos, BarsFollowView)) {
         ActualOrigin.reset();
+        UpdateScrollBars();
         Invalidate();
     }
 }
 
-void TMainForm::VScrollBarScroll(TScrollCode code, int /*scrollPos*/)
+void TMainForm::VScrollBarScroll(TScrollCode code, int scrollPos)
 {
-    if (ScrollOrigin(OriginY, ViewZoom.Pixels, *VScrollBar, code)) {
+    if (ScrollOrigin(OriginY, LineStepPixels(ViewZoom), *VScrollBar, code, scrollPos, BarsFollowView)) {
         ActualOrigin.reset();
+        UpdateScrollBars();
         Invalidate();
     }
+}
+
+int TMainForm::ViewWidth() const
+{
+    return Canvas->width() - VScrollBar->width();
+}
+
+int TMainForm::ViewHeight() const
+{
+    return Canvas->height() - HScrollBar->height();
+}
+
+void TMainForm::SetActualSizeRanges()
+{
+    const int outerWidth = frameGeometry().width();
+    const int outerHeight = frameGeometry().height();
+    HScrollBar->setMinimum(-outerWidth);
+    HScrollBar->setMaximum(outerWidth);
+    VScrollBar->setMinimum(-outerHeight);
+    VScrollBar->setMaximum(outerHeight);
+}
+
+void TMainForm::UpdateScrollBars()
+{
+    if (ViewZoom == ActualSize) {
+        if (!BarsFollowView)
+            return;
+        // Back to the bars of the actual size, where they were left.
+        BarsFollowView = false;
+        SetActualSizeRanges();
+        for (QScrollBar* bar : {HScrollBar, VScrollBar}) {
+            bar->setSingleStep(1);
+            bar->setPageStep(ActualSizePageStep);
+        }
+        HScrollBar->setValue(ActualBarPositions.x());
+        VScrollBar->setValue(ActualBarPositions.y());
+        return;
+    }
+    if (!BarsFollowView) {
+        ActualBarPositions = QPoint(HScrollBar->value(), VScrollBar->value());
+        BarsFollowView = true;
+    }
+    const CellBox box = Doc->Graph().VertexBox();
+    auto follow = [this](QScrollBar* bar, std::int32_t lo, std::int32_t hi, std::int32_t origin, int view) {
+        // A thumb being dragged keeps its range under the pointer.
+        if (bar->isSliderDown())
+            return;
+        const ScrollSpan span = ViewScrollSpan(lo, hi, ViewZoom, origin, view);
+        bar->setSingleStep(LineStepPixels(ViewZoom));
+        bar->setPageStep(std::max(view, 1));
+        bar->setRange(ToBarPosition(span.Min), ToBarPosition(span.Max));
+        bar->setValue(ToBarPosition(-std::int64_t{origin}));
+    };
+    follow(HScrollBar, box.ColLo, box.ColHi, OriginX, ViewWidth());
+    follow(VScrollBar, box.RowLo, box.RowHi, OriginY, ViewHeight());
 }
 
 void TMainForm::WheelScroll(const QWheelEvent& event)
@@ -114,12 +190,8 @@ void TMainForm::WheelScroll(const QWheelEvent& event)
 
 void TMainForm::FormResize()
 {
-    const int outerWidth = frameGeometry().width();
-    const int outerHeight = frameGeometry().height();
-    HScrollBar->setMinimum(-outerWidth);
-    HScrollBar->setMaximum(outerWidth);
-    VScrollBar->setMinimum(-outerHeight);
-    VScrollBar->setMaximum(outerHeight);
+    if (!BarsFollowView)
+        SetActualSizeRanges();
 
     // The bars lie over the right and bottom of the client area.
     constexpr int thickness = 13;
@@ -128,6 +200,7 @@ void TMainForm::FormResize()
     VScrollBar->setGeometry(w - thickness, 0, thickness, h);
     HScrollBar->setGeometry(0, h - thickness, w, thickness);
     HScrollBar->resize(HScrollBar->width() - VScrollBar->width(), thickness);
+    UpdateScrollBars();
 }
 
 void TMainForm::Invalidate()

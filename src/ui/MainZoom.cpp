@@ -70,6 +70,7 @@ void TMainForm::SetView(const CellGrid& grid)
     OriginY = ToOrigin(grid.OriginY);
     const QPoint pointer = Canvas->mapFromGlobal(QCursor::pos());
     ShowPointerCell(pointer.x(), pointer.y());
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -90,9 +91,7 @@ void TMainForm::ActualSize1Click()
 
 void TMainForm::ShowAll1Click()
 {
-    // The scroll bars lie over the right and bottom of the client area.
-    SetView(FitGrid(VertexBox(Doc->Graph()), Canvas->width() - VScrollBar->width(),
-                    Canvas->height() - HScrollBar->height()));
+    SetView(FitGrid(Doc->Graph().VertexBox(), ViewWidth(), ViewHeight()));
 }
 
 void TMainForm::WheelZoom(const QWheelEvent& event)

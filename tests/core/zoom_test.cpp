@@ -154,3 +154,42 @@ TEST(Zoom, AScaledGridPutsEveryImagePixelOnTheCellsOfItsViewPixel)
     EXPECT_EQ(ScaledGrid(ActualSize.Grid(3, -4), 2).CellWidth, 36);
     EXPECT_EQ(ScaledGrid(ActualSize.Grid(3, -4), 2).OriginY, -8);
 }
+
+TEST(Zoom, ALineStepIsACellAtTheActualSizeAndWholeCellsOfAtLeastThatElsewhere)
+{
+    const struct {
+        Zoom zoom;
+        std::int32_t pixels;
+    } cases[] = {{{18, 1}, 18}, {{72, 1}, 72}, {{24, 1}, 24}, {{12, 1}, 24}, {{9, 1}, 18},
+                 {{4, 1}, 20},  {{5, 1}, 20},  {{1, 1}, 18},  {{1, 64}, 18}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LineStepPixels(c.zoom), c.pixels) << c.zoom.Pixels << "/" << c.zoom.Cells;
+}
+
+TEST(Zoom, AScrollBarSpansTheBoxAndTheView)
+{
+    const struct {
+        const char* Case;
+        std::int32_t lo, hi;
+        Zoom zoom;
+        std::int64_t origin, view;
+        ScrollSpan span;
+    } cases[] = {
+        // Cells 0..99 are 900 pixels at 9: from the box's start to its end
+        // at the view's end.
+        {"the view inside the box", 0, 99, {9, 1}, -100, 300, {0, 600}},
+        {"the view left of the box", 0, 99, {9, 1}, 50, 300, {-50, 600}},
+        {"the view right of the box", 0, 99, {9, 1}, -2000, 300, {0, 2000}},
+        {"a box that fits the view, in it", 10, 19, {9, 1}, 0, 300, {0, 0}},
+        {"a box that fits the view, left of it", 10, 19, {9, 1}, -200, 300, {90, 200}},
+        {"negative cells", -40, -31, {36, 1}, 0, 100, {-1440, 0}},
+        {"cells sharing pixels", -5, 9, {1, 4}, 0, 2, {-2, 1}},
+        {"at the largest zoom far out", INT32_MIN, INT32_MAX, {72, 1}, 0, 500,
+         {72LL * INT32_MIN, 72LL * INT32_MAX + 72 - 500}},
+        {"no vertices", 0, -1, {9, 1}, -70, 300, {-230, 370}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ViewScrollSpan(c.lo, c.hi, c.zoom, c.origin, c.view), c.span)
+            << c.Case << ": " << ViewScrollSpan(c.lo, c.hi, c.zoom, c.origin, c.view).Min << ".."
+            << ViewScrollSpan(c.lo, c.hi, c.zoom, c.origin, c.view).Max;
+}
