@@ -62,16 +62,39 @@ private:
     LineWriter Out;
 };
 
+// One short piece of the report, built in place and written at once: the
+// vertex and edge records of a big graph are millions of such pieces.
+class Piece {
+public:
+    Piece& operator<<(std::string_view text)
+    {
+        LINTARA_ASSERT(text.size() <= static_cast<std::size_t>(Bytes + sizeof Bytes - End));
+        End = std::copy(text.begin(), text.end(), End);
+        return *this;
+    }
+    Piece& operator<<(std::int64_t number)
+    {
+        End = std::to_chars(End, Bytes + sizeof Bytes, number).ptr;
+        return *this;
+    }
+    Piece& operator<<(std::int32_t number) { return *this << std::int64_t{number}; }
+    Piece& operator<<(std::size_t number) { return *this << static_cast<std::int64_t>(number); }
+    std::string_view Text() const { return {Bytes, static_cast<std::size_t>(End - Bytes)}; }
+    void Clear() { End = Bytes; }
+
+    Piece() = default;
+    Piece(const Piece&) = delete;
+    Piece& operator=(const Piece&) = delete;
+
+private:
+    char Bytes[160];
+    char* End = Bytes;
+};
+
 // A JSON string of every byte of text (a NUL is "\u0000").
 std::string JsonString(std::string_view text)
 {
     return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// The name's JSON string, or null for a vertex without a name.
-std::string JsonName(const ZNode* v)
-{
-    return v->GetName() ? JsonString(v->NameBytes()) : "null";
 }
 
 void PutCell(Report& out, const ZNode* v)
@@ -153,8 +176,16 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
     out << "{\"messages\":[" << messages << "],\"nodes\":[";
     const char* comma = "";
     for (const ZNode* v : graph.Nodes) {
-        out << comma << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":" << JsonName(v)
-            << ",\"tag\":" << v->Tag << "}";
+        Piece record;
+        record << comma << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":";
+        if (v->GetName()) {
+            out << record.Text() << JsonString(v->NameBytes());
+            record.Clear();
+        } else {
+            record << "null";
+        }
+        record << ",\"tag\":" << v->Tag << "}";
+        out << record.Text();
         comma = ",";
     }
     out << "],\"start\":";
@@ -170,7 +201,9 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
     out << ",\"edges\":[";
     comma = "";
     ForEachConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector* e) {
-        out << comma << "[" << index(e->First) << "," << index(e->Second) << "]";
+        Piece record;
+        record << comma << "[" << index(e->First) << "," << index(e->Second) << "]";
+        out << record.Text();
         comma = ",";
     });
     out << "],\"path\":[";

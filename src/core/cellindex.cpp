@@ -9,11 +9,7 @@
 #include <new>
 #include <random>
 
-#include <sys/mman.h>
-
 namespace {
-
-constexpr std::size_t HugePage = std::size_t{2} << 20;
 
 // Drawn once per process.
 std::uint64_t HashSeed()
@@ -29,19 +25,12 @@ std::uint64_t HashSeed()
 
 void* AllocateBlock(std::size_t bytes, std::size_t align)
 {
-    if (bytes < HugePage)
-        return ::operator new(bytes, std::align_val_t{std::max(align, alignof(std::max_align_t))});
-    void* block = ::operator new(bytes, std::align_val_t{HugePage});
-    madvise(block, bytes, MADV_HUGEPAGE);  // a hint: without it the block works all the same
-    return block;
+    return ::operator new(bytes, std::align_val_t{std::max(align, alignof(std::max_align_t))});
 }
 
-void FreeBlock(void* block, std::size_t bytes, std::size_t align)
+void FreeBlock(void* block, std::size_t, std::size_t align)
 {
-    if (bytes < HugePage)
-        ::operator delete(block, std::align_val_t{std::max(align, alignof(std::max_align_t))});
-    else
-        ::operator delete(block, std::align_val_t{HugePage});
+    ::operator delete(block, std::align_val_t{std::max(align, alignof(std::max_align_t))});
 }
 
 std::uint64_t CellIndex::HashOf(std::int32_t col, std::int32_t row) const
@@ -128,14 +117,27 @@ ZNode* CellIndex::First(std::int32_t col, std::int32_t row) const
 
 void CellIndex::Insert(ZNode* node)
 {
-    if (const std::size_t slot = Find(node->X, node->Y); slot != npos) {
-        InsertShared(slot, node);
-        return;
-    }
+    // One probe finds the cell's slot or the free slot it gets. The table
+    // may grow one vertex early when the cell is taken already.
     if ((Used + 1) * 4 > Slots.size() * 3)
         Grow();
-    Place(MakeEntry(node, HashOf(node->X, node->Y), 0));
-    ++Used;
+    const std::uint64_t hash = HashOf(node->X, node->Y);
+    const Entry tag = (hash & TagMask) << TagShift;
+    for (std::size_t i = HomeOf(hash);; i = Next(i)) {
+        const Entry entry = Slots[i];
+        if (entry == 0) {
+            Slots[i] = MakeEntry(node, hash, 0);
+            ++Used;
+            return;
+        }
+        if ((entry & ~((Entry{1} << TagShift) - 1)) != tag)
+            continue;
+        const CellKey cell = CellOf(entry);
+        if (cell.X == node->X && cell.Y == node->Y) {
+            InsertShared(i, node);
+            return;
+        }
+    }
 }
 
 void CellIndex::InsertShared(std::size_t slot, ZNode* node)
@@ -221,9 +223,16 @@ void CellIndex::Grow()
     }
     if (old.empty())
         Seed = HashSeed();
-    for (Entry entry : old)
-        if (entry)
-            Place(entry);
+    // Each entry's cell is read from its vertex, which lies anywhere in
+    // memory: ask for the vertices a few entries ahead.
+    constexpr std::size_t Ahead = 16;
+    const std::size_t count = old.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count && old[i + Ahead])
+            __builtin_prefetch(reinterpret_cast<const void*>(old[i + Ahead] & AddressMask));
+        if (old[i])
+            Place(old[i]);
+    }
 }
 
 void CellIndex::DeleteCrowds()

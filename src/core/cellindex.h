@@ -29,11 +29,12 @@
 
 class ZNode;
 
-// Memory for the big tables and blocks of a graph. Blocks of 2 MiB and more
-// are aligned to 2 MiB and the system is asked to back them with huge pages:
-// filling a graph of a million vertices then takes a few hundred page faults
-// instead of some fifty thousand, which on a virtual machine are a good part
-// of the time it takes to read it. FreeBlock takes the same size and alignment.
+// Memory for the big tables and blocks of a graph; FreeBlock takes the same
+// size and alignment. The system is not asked for huge pages: they made
+// reading the 1000 x 1000 maze about a tenth faster in processor time, but on
+// a virtual machine whose host takes back free memory, a process started
+// after a few idle seconds waited 1 to 1.3 s for the host to supply them
+// again (bench/README.md), four times what they saved.
 void* AllocateBlock(std::size_t bytes, std::size_t align);
 void FreeBlock(void* block, std::size_t bytes, std::size_t align);
 

@@ -85,22 +85,98 @@ void AppendNumber(std::string& out, std::int32_t number)
     out.append(digits, result.ptr);
 }
 
-// See ParseNodeLine.
-ZNode* AddVertex(ZGraph& graph, std::string_view rest)
+// A vertex line's cell and name, as ParseNodeLine reads them.
+struct VertexLine {
+    bool Valid = false;  // both numbers are there
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    bool Named = false;
+    std::string_view Name;
+};
+
+VertexLine ParseVertexLine(std::string_view rest)
 {
+    VertexLine line;
     std::size_t pos = 0;
     const std::string_view x = NextToken(rest, pos);
     if (x.empty())
-        return nullptr;
+        return line;
     SkipSeparator(rest, pos);
     const std::string_view y = NextToken(rest, pos);
     if (y.empty())
+        return line;
+    line.Valid = true;
+    line.X = TokenNumber(x);
+    line.Y = TokenNumber(y);
+    line.Named = pos < rest.size();
+    if (line.Named)
+        line.Name = rest.substr(pos + 1);
+    return line;
+}
+
+// Adds the vertex of a parsed line, or none for a line without its cell.
+ZNode* AddVertex(ZGraph& graph, const VertexLine& line)
+{
+    if (!line.Valid)
         return nullptr;
-    ZNode* v = graph.AddNode(TokenNumber(x), TokenNumber(y));
-    if (pos < rest.size())
-        v->SetName(rest.substr(pos + 1));
+    ZNode* v = graph.AddNode(line.X, line.Y);
+    if (line.Named)
+        v->SetName(line.Name);
     return v;
 }
+
+// See ParseNodeLine.
+ZNode* AddVertex(ZGraph& graph, std::string_view rest)
+{
+    return AddVertex(graph, ParseVertexLine(rest));
+}
+
+// Vertex lines that follow one another are added in batches too: each new
+// vertex's cell has its slot anywhere in the cell index, so a batch asks for
+// the slots of all its lines before adding them, in file order. Names are
+// copied, since the lines they came from are gone by then.
+class VertexBatch {
+public:
+    enum class Role { Plain, Start, End };
+
+    void Add(std::string_view rest, Role role)
+    {
+        Line& line = Lines[Count++];
+        line.Cell = ParseVertexLine(rest);
+        line.Kind = role;
+        if (line.Cell.Named) {
+            line.Name.assign(line.Cell.Name);
+            line.Cell.Name = line.Name;
+        }
+    }
+    bool Full() const { return Count == Capacity; }
+
+    void AddAll(ZGraph& graph)
+    {
+        const CellIndex& index = graph.Cells();
+        for (std::size_t i = 0; i < Count; ++i)
+            if (Lines[i].Cell.Valid)
+                index.PrefetchSlot(Lines[i].Cell.X, Lines[i].Cell.Y);
+        for (std::size_t i = 0; i < Count; ++i) {
+            ZNode* v = AddVertex(graph, Lines[i].Cell);
+            if (Lines[i].Kind == Role::Start)
+                graph.StartNode = v;
+            else if (Lines[i].Kind == Role::End)
+                graph.EndNode = v;
+        }
+        Count = 0;
+    }
+
+private:
+    struct Line {
+        VertexLine Cell;
+        Role Kind = Role::Plain;
+        std::string Name;
+    };
+    static constexpr std::size_t Capacity = 64;
+    Line Lines[Capacity];
+    std::size_t Count = 0;
+};
 
 // The four numbers of a connector line: the cells of its two ends.
 using CellPair = std::int32_t[4];
@@ -303,6 +379,7 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
     LineReader reader(stream);
     std::string_view line;
     ConnectorBatch connectors;
+    VertexBatch vertices;
     while (ReadLine(reader, line)) {
         if (line.empty())
             continue;
@@ -311,7 +388,10 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
             ++sep;
         const std::string_view keyword = line.substr(0, sep);
         const std::string_view rest = sep < line.size() ? line.substr(sep + 1) : std::string_view();
+        // Each line comes after the lines before it: a batch of the other
+        // kind is finished first.
         if (IsKeyword(keyword, "CONNECTOR")) {
+            vertices.AddAll(graph);
             CellPair cells;
             if (ParseConnectorCells(rest, cells)) {
                 connectors.Add(cells);
@@ -320,17 +400,25 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
             }
             continue;
         }
-        // Every other line comes after the connector lines before it.
         connectors.Join(graph, onMessage);
-        if (IsKeyword(keyword, "NODE"))
-            AddVertex(graph, rest);
-        else if (IsKeyword(keyword, "START"))
-            graph.StartNode = AddVertex(graph, rest);
-        else if (IsKeyword(keyword, "FINISH"))
-            graph.EndNode = AddVertex(graph, rest);
-        else if (onMessage)
-            onMessage(LoadMessageText(StrBadKeyword, keyword));
+        VertexBatch::Role role;
+        if (IsKeyword(keyword, "NODE")) {
+            role = VertexBatch::Role::Plain;
+        } else if (IsKeyword(keyword, "START")) {
+            role = VertexBatch::Role::Start;
+        } else if (IsKeyword(keyword, "FINISH")) {
+            role = VertexBatch::Role::End;
+        } else {
+            vertices.AddAll(graph);
+            if (onMessage)
+                onMessage(LoadMessageText(StrBadKeyword, keyword));
+            continue;
+        }
+        vertices.Add(rest, role);
+        if (vertices.Full())
+            vertices.AddAll(graph);
     }
+    vertices.AddAll(graph);
     connectors.Join(graph, onMessage);
 }
 

@@ -411,25 +411,37 @@ TEST(ReadGraph, SurvivesHostileFiles)
         ExpectStableRoundTrip(data);
 }
 
-// Connector lines are joined in batches; the graph and the messages must be
-// those of reading the lines one by one, also across batch boundaries, with
-// vertex and bad lines in between and repeated, reversed and broken edges.
-TEST(ReadGraph, ManyConnectorLinesGiveWhatLineByLineReadingGives)
+// Vertex lines and connector lines are each handled in batches; the graph
+// and the messages must be those of reading the lines one by one, also
+// across batch boundaries and with small read buffers, with marks, names,
+// broken and bad lines in between and repeated, reversed and broken edges.
+TEST(ReadGraph, BatchedLinesGiveWhatLineByLineReadingGives)
 {
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> cell(0, 7);
+    const auto number = [&] { return std::to_string(cell(rng)); };
     std::string file;
-    for (int i = 0; i < 600; ++i) {
-        const int what = static_cast<int>(rng() % 20);
-        if (what == 0)
-            file += "NODE " + std::to_string(cell(rng)) + " " + std::to_string(cell(rng)) + " v\n";
-        else if (what == 1)
-            file += "EDGE " + std::to_string(i) + "\n";
-        else if (what == 2)
-            file += "connector\t1 2\n";  // too few numbers: ignored
-        else
-            file += "CONNECTOR " + std::to_string(cell(rng)) + " " + std::to_string(cell(rng)) + " " +
-                    std::to_string(cell(rng)) + " " + std::to_string(cell(rng)) + "\n";
+    for (int run = 0; run < 40; ++run) {
+        // Runs of one kind of line, some longer than a batch.
+        const bool vertices = run % 2 == 0;
+        const int length = static_cast<int>(rng() % 150);
+        for (int i = 0; i < length; ++i) {
+            const int what = static_cast<int>(rng() % 20);
+            if (what == 0)
+                file += "EDGE " + std::to_string(i) + "\n";
+            else if (what == 1)
+                file += vertices ? "NODE 3\n" : "connector\t1 2\n";  // too few numbers
+            else if (!vertices)
+                file += "CONNECTOR " + number() + " " + number() + " " + number() + " " + number() + "\n";
+            else if (what == 2)
+                file += "START " + number() + " " + number() + "\n";
+            else if (what == 3)
+                file += "FINISH " + number() + " " + number() + " akhir " + std::to_string(i) + "\n";
+            else if (what == 4)
+                file += "START x\n";  // loses the mark
+            else
+                file += "NODE " + number() + " " + number() + (what % 2 ? " v" + std::to_string(i) : "") + "\n";
+        }
     }
 
     ZGraph batched;
@@ -445,6 +457,10 @@ TEST(ReadGraph, ManyConnectorLinesGiveWhatLineByLineReadingGives)
         const std::string rest = line.substr(sep + 1);
         if (keyword == "NODE")
             ParseNodeLine(lineByLine, rest);
+        else if (keyword == "START")
+            lineByLine.StartNode = ParseNodeLine(lineByLine, rest);
+        else if (keyword == "FINISH")
+            lineByLine.EndNode = ParseNodeLine(lineByLine, rest);
         else if (keyword == "CONNECTOR" || keyword == "connector")
             ParseConnectorLine(lineByLine, rest, collect);
         else
@@ -452,6 +468,10 @@ TEST(ReadGraph, ManyConnectorLinesGiveWhatLineByLineReadingGives)
     }
     EXPECT_EQ(Describe(batched), Describe(lineByLine));
     EXPECT_EQ(messages, expected);
+    ZGraph smallReads;
+    EXPECT_EQ(Read(smallReads, file, 7), messages);
+    EXPECT_EQ(Describe(smallReads), Describe(lineByLine));
     EXPECT_GT(batched.Connectors.size(), 20u);
+    EXPECT_GT(batched.Nodes.size(), 500u);
     EXPECT_GT(messages.size(), 100u);
 }

@@ -21,12 +21,13 @@ CellBox MeasuredBox(const ZGraph& g)
     return box;
 }
 
+}  // namespace
+
+// Found by GoogleTest beside CellBox, to print a box that differs.
 void PrintTo(const CellBox& b, std::ostream* out)
 {
     *out << "cols " << b.ColLo << ".." << b.ColHi << " rows " << b.RowLo << ".." << b.RowHi;
 }
-
-}  // namespace
 
 TEST(VertexBounds, OnlyTheLastVertexLeavingASideMakesTheBoxStale)
 {
@@ -119,8 +120,9 @@ TEST(VertexBounds, FollowsEveryChangeOfTheGraph)
             }
         }
         // Asked now and then only, so that a stale box meets later changes.
-        if (rng() % 3 == 0)
+        if (rng() % 3 == 0) {
             ASSERT_EQ(g.VertexBox(), MeasuredBox(g)) << "step " << step;
+        }
     }
     for (DetachedNode& d : out)
         g.DestroyDetached(d);
