@@ -4,6 +4,8 @@
 #include "node.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <new>
 #include <random>
 
@@ -55,16 +57,46 @@ std::uint64_t CellIndex::HashOf(std::int32_t col, std::int32_t row) const
     return h ^ (h >> 40);
 }
 
-CellIndex::Entry CellIndex::MakeEntry(ZNode* node, std::uint64_t hash)
+// The vertices of a cell that several share, in vertex-list order.
+struct CellIndex::Crowd {
+    CellKey Cell;
+    std::vector<ZNode*> Nodes;
+};
+
+CellIndex::~CellIndex()
 {
-    const auto address = reinterpret_cast<std::uintptr_t>(node);
-    LINTARA_ASSERT(address != 0 && (address >> TagShift) == 0);
-    return address | (hash & TagMask) << TagShift;
+    DeleteCrowds();
+}
+
+std::size_t CellIndex::HomeOf(std::uint64_t hash) const
+{
+    // The high bits of hash * size: any table size works.
+    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * Slots.size()) >> 64);
+}
+
+CellIndex::Entry CellIndex::MakeEntry(const void* address, std::uint64_t hash, Entry crowd)
+{
+    const auto bits = reinterpret_cast<std::uintptr_t>(address);
+    LINTARA_ASSERT(bits != 0 && (bits & ~AddressMask) == 0);
+    return bits | (hash & TagMask) << TagShift | crowd;
 }
 
 ZNode* CellIndex::NodeOf(Entry entry)
 {
-    return reinterpret_cast<ZNode*>(entry & ((Entry{1} << TagShift) - 1));
+    return reinterpret_cast<ZNode*>(entry & AddressMask);
+}
+
+CellIndex::Crowd* CellIndex::CrowdOf(Entry entry)
+{
+    return reinterpret_cast<Crowd*>(entry & AddressMask);
+}
+
+CellIndex::CellKey CellIndex::CellOf(Entry entry)
+{
+    if (IsCrowd(entry))
+        return CrowdOf(entry)->Cell;
+    const ZNode* node = NodeOf(entry);
+    return {node->X, node->Y};
 }
 
 std::size_t CellIndex::Find(std::int32_t col, std::int32_t row) const
@@ -73,15 +105,14 @@ std::size_t CellIndex::Find(std::int32_t col, std::int32_t row) const
         return npos;
     const std::uint64_t hash = HashOf(col, row);
     const Entry tag = (hash & TagMask) << TagShift;
-    const std::size_t mask = Slots.size() - 1;
-    for (std::size_t i = HomeOf(hash);; i = (i + 1) & mask) {
+    for (std::size_t i = HomeOf(hash);; i = Next(i)) {
         const Entry entry = Slots[i];
         if (entry == 0)
             return npos;
         if ((entry & ~((Entry{1} << TagShift) - 1)) != tag)
             continue;
-        const ZNode* newest = NodeOf(entry);
-        if (newest->X == col && newest->Y == row)
+        const CellKey cell = CellOf(entry);
+        if (cell.X == col && cell.Y == row)
             return i;
     }
 }
@@ -89,42 +120,49 @@ std::size_t CellIndex::Find(std::int32_t col, std::int32_t row) const
 ZNode* CellIndex::First(std::int32_t col, std::int32_t row) const
 {
     const std::size_t slot = Find(col, row);
-    return slot == npos ? nullptr : NodeOf(Slots[slot])->NextInCell;
+    if (slot == npos)
+        return nullptr;
+    const Entry entry = Slots[slot];
+    return IsCrowd(entry) ? CrowdOf(entry)->Nodes.front() : NodeOf(entry);
 }
 
 void CellIndex::Insert(ZNode* node)
 {
-    std::size_t slot = Find(node->X, node->Y);
-    if (slot != npos) {
-        ZNode* newest = NodeOf(Slots[slot]);
-        if (newest->Seq < node->Seq) {
-            node->NextInCell = newest->NextInCell;
-            newest->NextInCell = node;
-            Slots[slot] = MakeEntry(node, Slots[slot] >> TagShift);
-            return;
-        }
-        // A vertex moved onto the cell goes to its place in vertex-list order.
-        ZNode* before = newest;
-        while (before->NextInCell->Seq < node->Seq)
-            before = before->NextInCell;
-        node->NextInCell = before->NextInCell;
-        before->NextInCell = node;
+    if (const std::size_t slot = Find(node->X, node->Y); slot != npos) {
+        InsertShared(slot, node);
         return;
     }
     if ((Used + 1) * 4 > Slots.size() * 3)
         Grow();
-    node->NextInCell = node;
-    Place(MakeEntry(node, HashOf(node->X, node->Y)));
+    Place(MakeEntry(node, HashOf(node->X, node->Y), 0));
     ++Used;
+}
+
+void CellIndex::InsertShared(std::size_t slot, ZNode* node)
+{
+    const Entry entry = Slots[slot];
+    const auto byOrder = [](const ZNode* a, const ZNode* b) { return a->Seq < b->Seq; };
+    if (!IsCrowd(entry)) {
+        ZNode* alone = NodeOf(entry);
+        auto crowd = std::make_unique<Crowd>(Crowd{{node->X, node->Y}, {alone, node}});
+        if (byOrder(node, alone))
+            std::swap(crowd->Nodes[0], crowd->Nodes[1]);
+        Slots[slot] = MakeEntry(crowd.release(), entry >> TagShift, CrowdBit);
+        return;
+    }
+    std::vector<ZNode*>& nodes = CrowdOf(entry)->Nodes;
+    if (byOrder(nodes.back(), node))
+        nodes.push_back(node);
+    else  // a vertex moved onto the cell goes to its place in vertex-list order
+        nodes.insert(std::upper_bound(nodes.begin(), nodes.end(), node, byOrder), node);
 }
 
 void CellIndex::Place(Entry entry)
 {
-    const std::size_t mask = Slots.size() - 1;
-    const ZNode* node = NodeOf(entry);
-    std::size_t slot = HomeOf(HashOf(node->X, node->Y));
+    const CellKey cell = CellOf(entry);
+    std::size_t slot = HomeOf(HashOf(cell.X, cell.Y));
     while (Slots[slot])
-        slot = (slot + 1) & mask;
+        slot = Next(slot);
     Slots[slot] = entry;
 }
 
@@ -133,33 +171,35 @@ void CellIndex::Remove(ZNode* node)
     const std::size_t slot = Find(node->X, node->Y);
     if (slot == npos)
         return;
-    ZNode* const newest = NodeOf(Slots[slot]);
-    ZNode* before = newest;
-    while (before->NextInCell != node) {
-        before = before->NextInCell;
-        if (before == newest)
-            return;  // not on this cell
+    const Entry entry = Slots[slot];
+    if (!IsCrowd(entry)) {
+        if (NodeOf(entry) == node)
+            EraseSlot(slot);
+        return;
     }
-    if (before == node) {
-        EraseSlot(slot);  // the cell's only vertex
-    } else {
-        before->NextInCell = node->NextInCell;
-        if (newest == node)
-            Slots[slot] = MakeEntry(before, Slots[slot] >> TagShift);
+    Crowd* crowd = CrowdOf(entry);
+    std::vector<ZNode*>& nodes = crowd->Nodes;
+    const auto at = std::find(nodes.rbegin(), nodes.rend(), node);
+    if (at == nodes.rend())
+        return;  // not on this cell
+    nodes.erase(std::next(at).base());
+    if (nodes.size() == 1) {
+        Slots[slot] = MakeEntry(nodes.front(), entry >> TagShift, 0);
+        delete crowd;
     }
-    node->NextInCell = nullptr;
 }
 
 void CellIndex::EraseSlot(std::size_t slot)
 {
     // Backward-shift deletion keeps every probe sequence unbroken.
-    const std::size_t mask = Slots.size() - 1;
+    const std::size_t size = Slots.size();
+    const auto distance = [size](std::size_t from, std::size_t to) { return to >= from ? to - from : to + size - from; };
     std::size_t hole = slot;
-    for (std::size_t i = (slot + 1) & mask; Slots[i]; i = (i + 1) & mask) {
-        const ZNode* v = NodeOf(Slots[i]);
-        const std::size_t home = HomeOf(HashOf(v->X, v->Y));
+    for (std::size_t i = Next(slot); Slots[i]; i = Next(i)) {
+        const CellKey cell = CellOf(Slots[i]);
+        const std::size_t home = HomeOf(HashOf(cell.X, cell.Y));
         // Move the entry into the hole when its home does not lie in (hole, i].
-        if (((i - home) & mask) >= ((i - hole) & mask)) {
+        if (distance(home, i) >= distance(hole, i)) {
             Slots[hole] = Slots[i];
             hole = i;
         }
@@ -172,24 +212,33 @@ void CellIndex::Grow()
 {
     decltype(Slots) old;
     old.swap(Slots);
-    const std::size_t size = old.empty() ? 16 : old.size() * 2;
-    Slots.assign(size, 0);
+    const std::size_t size = old.empty() ? 16 : old.size() + old.size() / 2;
+    try {
+        Slots.assign(size, 0);
+    } catch (...) {
+        Slots.swap(old);
+        throw;
+    }
     if (old.empty())
         Seed = HashSeed();
-    Shift = 64;
-    for (std::size_t s = size; s > 1; s >>= 1)
-        --Shift;
     for (Entry entry : old)
         if (entry)
             Place(entry);
 }
 
+void CellIndex::DeleteCrowds()
+{
+    for (Entry entry : Slots)
+        if (IsCrowd(entry))
+            delete CrowdOf(entry);
+}
+
 void CellIndex::Clear()
 {
+    DeleteCrowds();
     Slots.clear();
     Slots.shrink_to_fit();
     Used = 0;
-    Shift = 64;
 }
 
 void CellIndex::PrefetchSlot(std::int32_t col, std::int32_t row) const
@@ -202,5 +251,5 @@ void CellIndex::PrefetchFirst(std::int32_t col, std::int32_t row) const
 {
     if (!Slots.empty())
         if (const Entry entry = Slots[HomeOf(HashOf(col, row))])
-            __builtin_prefetch(NodeOf(entry));
+            __builtin_prefetch(reinterpret_cast<const void*>(entry & AddressMask));
 }

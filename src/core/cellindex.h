@@ -1,14 +1,14 @@
 // Cell -> vertices index of a graph: an open-addressing hash table (linear
-// probing, at most three quarters full) whose slots hold the newest vertex
-// of each occupied cell. The vertices of one cell form a ring through
-// ZNode::NextInCell in vertex-list order, the newest pointing back to the
-// oldest, so the first vertex of a cell is one step from its slot, and a
-// vertex made later (as reading a file makes every vertex) is appended in
-// O(1) however many share its cell. The key of a slot is read from its
-// vertex, so a slot costs one pointer; the pointer's unused top 16 bits
-// hold 16 bits of the cell's hash, so that a probe reads a vertex only when
-// they match (a look-up of an empty cell then seldom reads any, and the
-// longer probe runs of a fuller table cost little).
+// probing, at most three quarters full, growing by half) with a slot for each
+// occupied cell. A slot holds the cell's vertex or, for a cell that several
+// vertices share, a crowd: the cell and its vertices in vertex-list order, so
+// that a vertex made later (as reading a file makes every vertex) is appended
+// in O(1) however many share its cell. Vertices alone on their cell, nearly
+// all of them in any real graph, cost the index one 8-byte slot and nothing in
+// the vertex. The key of a slot is read from its vertex (or crowd); the
+// pointer's unused top 16 bits hold 16 bits of the cell's hash, so that a
+// probe reads a vertex only when they match (a look-up of an empty cell then
+// seldom reads any, and the longer probe runs of a fuller table cost little).
 //
 // The hash mixes the cell with a seed drawn once per process, so a file
 // cannot choose cells that all fall on one run of slots.
@@ -53,13 +53,19 @@ struct BlockAllocator {
 
 class CellIndex {
 public:
+    CellIndex() = default;
+    ~CellIndex();
+    CellIndex(const CellIndex&) = delete;
+    CellIndex& operator=(const CellIndex&) = delete;
+
     // The first vertex (in vertex-list order) on the cell, or none.
     ZNode* First(std::int32_t col, std::int32_t row) const;
-    // Adds a vertex under its current X and Y. O(1) when it comes after every
-    // vertex of its cell in the vertex list; else it walks the cell's ring.
+    // Adds a vertex under its current X and Y. O(1) (amortized) when it comes
+    // after every vertex of its cell in the vertex list; else it moves the
+    // later ones of its cell. Changes nothing when it throws.
     void Insert(ZNode* node);
     // Removes a vertex that was inserted under its current X and Y. O(1) for
-    // the first vertex of its cell; else it walks the cell's ring.
+    // a vertex alone on its cell; else it looks through the cell's vertices.
     void Remove(ZNode* node);
     void Clear();
     std::size_t CellCount() const { return Used; }
@@ -71,24 +77,39 @@ public:
     void PrefetchFirst(std::int32_t col, std::int32_t row) const;
 
 private:
-    // A vertex address with a tag of its cell's hash in the top 16 bits
-    // (user-space addresses have 48 bits); 0 is an empty slot.
+    struct Crowd;
+    struct CellKey {
+        std::int32_t X;
+        std::int32_t Y;
+    };
+
+    // A vertex or crowd address with a tag of its cell's hash in the top 16
+    // bits (user-space addresses have 48 bits) and, in the lowest bit, 1 for
+    // a crowd; 0 is an empty slot.
     using Entry = std::uintptr_t;
     static constexpr unsigned TagShift = 48;
     static constexpr std::uint64_t TagMask = 0xFFFF;
+    static constexpr Entry CrowdBit = 1;
+    static constexpr Entry AddressMask = ((Entry{1} << TagShift) - 1) & ~CrowdBit;
 
     std::uint64_t HashOf(std::int32_t col, std::int32_t row) const;
-    std::size_t HomeOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> Shift); }
-    static Entry MakeEntry(ZNode* node, std::uint64_t hash);
+    std::size_t HomeOf(std::uint64_t hash) const;
+    std::size_t Next(std::size_t slot) const { return slot + 1 == Slots.size() ? 0 : slot + 1; }
+    static Entry MakeEntry(const void* address, std::uint64_t hash, Entry crowd);
+    static bool IsCrowd(Entry entry) { return entry & CrowdBit; }
     static ZNode* NodeOf(Entry entry);
+    static Crowd* CrowdOf(Entry entry);
+    static CellKey CellOf(Entry entry);
+    void InsertShared(std::size_t slot, ZNode* node);
     std::size_t Find(std::int32_t col, std::int32_t row) const;  // slot index, or npos
     void Place(Entry entry);  // into the first free slot from its home
     void Grow();
     void EraseSlot(std::size_t slot);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    void DeleteCrowds();
+
     std::vector<Entry, BlockAllocator<Entry>> Slots;
     std::size_t Used = 0;
-    unsigned Shift = 64;
     std::uint64_t Seed = 0;  // the process's, set when the table is made
 };

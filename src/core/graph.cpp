@@ -116,7 +116,7 @@ ZGraph::~ZGraph()
 
 ZNode* ZGraph::AddNode(std::int32_t col, std::int32_t row)
 {
-    if (NextSeq == std::numeric_limits<std::uint32_t>::max())
+    if (NextSeq == ZNode::OrderLimit)
         Renumber();
     ZNode* v = new (NodeStore.Allocate()) ZNode(col, row);
     v->Seq = NextSeq;
@@ -139,7 +139,7 @@ void ZGraph::Renumber()
     NextSeq = 0;
     for (ZNode* v : Nodes)
         v->Seq = NextSeq++;
-    LINTARA_ASSERT(NextSeq < std::numeric_limits<std::uint32_t>::max());
+    LINTARA_ASSERT(NextSeq < ZNode::OrderLimit);
 }
 
 ZNode* ZGraph::NodeAt(std::int32_t col, std::int32_t row) const

@@ -5,21 +5,51 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
-ZNode::ZNode(std::int32_t column, std::int32_t row) : X(column), Y(row) {}
+#include <absl/container/flat_hash_map.h>
 
-ZNode::~ZNode() = default;
+namespace {
+
+// The names of all vertices, by vertex: most vertices of a big graph have
+// none, and an unnamed vertex then costs nothing here. A name is stored as
+// its length (4 bytes, as in memory), its bytes and a NUL. The table is
+// never destroyed, so that vertices may outlive every other static object.
+using NameTable = absl::flat_hash_map<const ZNode*, std::unique_ptr<char[]>>;
+
+NameTable& Names()
+{
+    static NameTable* const table = new NameTable;
+    return *table;
+}
+
+}  // namespace
+
+ZNode::ZNode(std::int32_t column, std::int32_t row) : X(column), Y(row), Seq(0), Named(0) {}
+
+ZNode::~ZNode()
+{
+    if (Named)
+        Names().erase(this);
+}
+
+const char* ZNode::GetName() const
+{
+    return Named ? Names().find(this)->second.get() + sizeof(std::uint32_t) : nullptr;
+}
 
 void ZNode::SetName(const char* text)
 {
-    if (!Name || text != GetName())
+    if (!Named || text != GetName())
         SetName(text ? std::string_view(text) : std::string_view());
 }
 
 void ZNode::SetName(std::string_view bytes)
 {
     if (bytes.empty()) {
-        Name.reset();
+        if (Named)
+            Names().erase(this);
+        Named = 0;
         return;
     }
     LINTARA_ASSERT(bytes.size() <= std::numeric_limits<std::uint32_t>::max());
@@ -28,16 +58,18 @@ void ZNode::SetName(std::string_view bytes)
     std::memcpy(copy.get(), &length, sizeof length);
     std::memcpy(copy.get() + sizeof length, bytes.data(), bytes.size());
     copy[sizeof length + bytes.size()] = '\0';
-    Name = std::move(copy);
+    Names()[this] = std::move(copy);
+    Named = 1;
 }
 
 std::string_view ZNode::NameBytes() const
 {
-    if (!Name)
+    if (!Named)
         return {};
+    const char* stored = Names().find(this)->second.get();
     std::uint32_t length;
-    std::memcpy(&length, Name.get(), sizeof length);
-    return {Name.get() + sizeof length, length};
+    std::memcpy(&length, stored, sizeof length);
+    return {stored + sizeof length, length};
 }
 
 void ZNode::AddConnector(ZNodeConnector* cn)

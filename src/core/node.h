@@ -2,19 +2,24 @@
 // ZNodeConnector, an undirected edge between two vertices. They keep only the
 // links between a vertex and its edges; the lists of all vertices and edges,
 // and every creation and deletion, belong to ZGraph (graph.h).
+//
+// A vertex takes exactly one cache line: its level, cell, order, its first
+// three edges and its place in the vertex list. A search that reaches it reads
+// that one line. What most vertices of a big graph lack lives elsewhere: names
+// in a table beside the vertices (node.cpp), and the other vertices of a
+// shared cell in the graph's cell index.
 #pragma once
 
 #include "intrusivelist.h"
 #include "linklist.h"
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 class ZNodeConnector;
 
-class ZNode {
+class alignas(64) ZNode {
 public:
     ZNode(std::int32_t column, std::int32_t row);
     ~ZNode();
@@ -29,7 +34,8 @@ public:
     std::int32_t Y;
 
 private:
-    std::uint32_t Seq = 0;  // see Order(); here it fills the gap before Links
+    std::uint32_t Seq : 31;  // see Order()
+    std::uint32_t Named : 1;  // the name table holds a name for this vertex
 
 public:
     // The edges that have this vertex as an end, in the order they were added.
@@ -44,7 +50,7 @@ public:
     // The stored name with a NUL after its last byte, or none. A name that
     // holds NUL bytes reads here only up to the first: NameBytes has all of
     // it. Valid until the next SetName.
-    const char* GetName() const { return Name ? Name.get() + sizeof(std::uint32_t) : nullptr; }
+    const char* GetName() const;
     // Every byte of the name; empty for none.
     std::string_view NameBytes() const;
 
@@ -54,8 +60,9 @@ public:
     ZNodeConnector* ConnectorTo(const ZNode* other) const;
 
     // Position key in the graph's vertex list: a vertex made later has a
-    // larger key. Set by ZGraph::AddNode.
+    // larger key. Set by ZGraph::AddNode, below OrderLimit.
     std::uint64_t Order() const { return Seq; }
+    static constexpr std::uint32_t OrderLimit = (std::uint32_t{1} << 31) - 1;
 
     // Bookkeeping of ZGraph: the vertex list and the cell index.
     ListHook<ZNode> NodesHook;
@@ -65,12 +72,9 @@ private:
     friend class CellIndex;
     // Makes room in Links for one more edge.
     void ReserveLink();
-
-    // The name's length (4 bytes, as stored in memory), its bytes and a NUL;
-    // none for no name.
-    std::unique_ptr<char[]> Name;
-    ZNode* NextInCell = nullptr;
 };
+
+static_assert(sizeof(ZNode) == 64, "a vertex is one cache line");
 
 class ZNodeConnector {
 public:

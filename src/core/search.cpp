@@ -15,21 +15,23 @@ inline void Prefetch(const void* place)
 // One step of the forward phase: every neighbour of the frontier whose Tag is
 // 0 gets level and joins next, in frontier order and Links order.
 //
-// In a big graph the frontier's vertices, their Links and the edges in them
-// lie all over memory, and reading them one after another would leave the
-// processor waiting for each. So each vertex is fetched in four stages, a few
-// vertices apart: the vertex, its Links, its edges, the other ends. By the
-// time a vertex is expanded all of it is in the cache, and meanwhile the
-// memory works on the vertices behind it.
+// In a big graph the frontier's vertices, the edges in their Links and the
+// other ends lie all over memory, and reading them one after another would
+// leave the processor waiting for each. So each vertex is fetched in three
+// stages, a few vertices apart: the vertex (one cache line, its first edges
+// included), its edges, the other ends. By the time a vertex is expanded all
+// of it is in the cache, and meanwhile the memory works on the vertices
+// behind it.
 void ExpandLevel(const std::vector<ZNode*>& frontier, std::int32_t level, std::vector<ZNode*>& next)
 {
-    constexpr std::ptrdiff_t Step = 4;
+    constexpr std::ptrdiff_t Step = 8;
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(frontier.size());
-    for (std::ptrdiff_t k = -4 * Step; k < n; ++k) {
-        if (const std::ptrdiff_t i = k + 4 * Step; i < n)
-            Prefetch(&frontier[i]->Links);
-        if (const std::ptrdiff_t i = k + 3 * Step; i >= 0 && i < n)
-            Prefetch(frontier[i]->Links.data());
+    for (std::ptrdiff_t k = -3 * Step; k < n; ++k) {
+        if (const std::ptrdiff_t i = k + 3 * Step; i < n) {
+            Prefetch(frontier[i]);
+            if (frontier[i]->Links.size() > 3)
+                Prefetch(frontier[i]->Links.data());
+        }
         if (const std::ptrdiff_t i = k + 2 * Step; i >= 0 && i < n)
             for (const ZNodeConnector* e : frontier[i]->Links)
                 Prefetch(e);

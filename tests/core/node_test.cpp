@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 TEST(ZNode, NewVertexHasNoTagNameOrEdges)
 {
@@ -103,4 +105,32 @@ TEST(ZNode, NamesAreBytesWithTheirLength)
     v.SetName("x");
     v.SetName(nullptr);
     EXPECT_EQ(v.GetName(), nullptr);
+}
+
+// Names are kept beside the vertices: a vertex's name must stay where
+// GetName put it while other vertices are named, renamed and destroyed, and
+// a vertex made where a named one was destroyed starts without a name.
+TEST(ZNode, NamesStayPutWhileOtherVerticesComeAndGo)
+{
+    auto kept = std::make_unique<ZNode>(0, 0);
+    kept->SetName("Manggarai");
+    const char* text = kept->GetName();
+    {
+        std::vector<std::unique_ptr<ZNode>> others;
+        for (int i = 0; i < 20000; ++i) {
+            others.push_back(std::make_unique<ZNode>(i, 1));
+            others.back()->SetName(std::to_string(i));
+        }
+        for (int i = 0; i < 20000; i += 2)
+            others[i]->SetName(nullptr);
+        EXPECT_STREQ(others[19999]->GetName(), "19999");
+        EXPECT_EQ(others[19998]->GetName(), nullptr);
+    }
+    EXPECT_EQ(kept->GetName(), text);
+    EXPECT_STREQ(text, "Manggarai");
+
+    kept.reset();
+    auto fresh = std::make_unique<ZNode>(0, 0);
+    EXPECT_EQ(fresh->GetName(), nullptr);
+    EXPECT_EQ(fresh->NameBytes(), "");
 }
