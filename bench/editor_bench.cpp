@@ -1,11 +1,12 @@
 // The editor on the 1000 x 1000 maze: one pointer move during a drag or a
 // connection (two small inverted drawings, never a full repaint), a full
-// repaint of the window, and start-up with the maze file to the first
+// repaint of the window, a line step of a scroll bar, and start-up with the maze file to the first
 // painted frame.
 #include "maze_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,24 @@ void BM_WindowFullRepaint(benchmark::State& state)
         w.Form.Invalidate();
 }
 BENCHMARK(BM_WindowFullRepaint)->Unit(benchmark::kMillisecond);
+
+// A line step of the vertical bar (an arrow, a wheel notch), back and forth,
+// with the repaint: at the actual size (arg 100), where the bars stand
+// apart from the view, and at 50 %, where the bar's range and thumb follow
+// the view and the graph's box of vertices is asked for each step.
+void BM_ScrollLineStep(benchmark::State& state)
+{
+    MazeWindow w;
+    if (state.range(0) != 100)
+        w.Form.SetView(Zoom::FromPercent(static_cast<double>(state.range(0))).Grid(0, 0));
+    bool down = false;
+    for (auto _ : state) {
+        down = !down;
+        w.Form.VScrollBar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                                              : QAbstractSlider::SliderSingleStepSub);
+    }
+}
+BENCHMARK(BM_ScrollLineStep)->ArgName("percent")->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // From creating the window with the maze file named on the command line to
 // its first painted frame.
