@@ -1,8 +1,9 @@
 // The graph's cell index (CellIndex, hand-written open addressing) against
 // Abseil's flat_hash_set holding the same vertices with a seeded hash of
 // their cells: filling an index with the million vertices of a 1000 x 1000
-// grid in vertex-list order, and looking up random cells, occupied or not.
-// The one that wins here is the one the graph uses (see cellindex.h).
+// grid in vertex-list order (with the bytes of the filled table), and looking
+// up random cells, occupied or not. See cellindex.h for why the graph uses
+// its own.
 #include "cellindex.h"
 #include "node.h"
 
@@ -27,6 +28,8 @@ std::uint64_t KeyOf(std::int32_t col, std::int32_t row)
 class AbseilIndex {
 public:
     void Insert(ZNode* node) { Set.insert(node); }
+    // A slot and its control byte each.
+    std::size_t TableBytes() const { return Set.capacity() * (sizeof(ZNode*) + 1); }
     ZNode* First(std::int32_t col, std::int32_t row) const
     {
         const auto it = Set.find(Key{KeyOf(col, row)});
@@ -80,6 +83,7 @@ void BM_IndexFill(benchmark::State& state)
     for (auto _ : state) {
         std::unique_ptr<Index> index = FilledIndex<Index>();
         benchmark::DoNotOptimize(index.get());
+        state.counters["table_bytes"] = static_cast<double>(index->TableBytes());
         state.PauseTiming();
         index.reset();
         state.ResumeTiming();

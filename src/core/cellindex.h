@@ -13,14 +13,15 @@
 // The hash mixes the cell with a seed drawn once per process, so a file
 // cannot choose cells that all fall on one run of slots.
 //
-// Hand-written because it wins where the program spends its time, measured
-// against Abseil's flat_hash_set of the vertices with a transparent seeded
-// hash (bench/cellindex_bench.cpp, and core_bench built with each): reading
-// the 1000 x 1000 maze takes about 12% less CPU time (a look-up reads the slot
-// and the vertex; Abseil's reads control bytes, slot and vertex), filling and
-// finding occupied cells cost the same, and a slot takes 8 bytes against 9.
-// Abseil's is faster only at looking up empty cells (its control bytes are
-// an eighth of the table), which reading does once per new cell.
+// Hand-written for its memory: at 8 bytes a slot, up to three quarters full
+// and growing by half, the million cells of the 1000 x 1000 maze take 10.8 MB,
+// against 18.9 MB for Abseil's flat_hash_set of the vertices with a seeded
+// hash of their cells (9 bytes a slot, power-of-two sizes), measured by
+// bench/cellindex_bench.cpp; that difference is what keeps reading a big
+// graph within 130 bytes a vertex (bench/compare.sh). Filling costs the same.
+// Abseil's finds cells faster (37 against 44 ns for an occupied cell, 15
+// against 53 ns for an empty one: it reads control bytes a ninth the size of
+// the table), and it would still need the crowds built beside it.
 #pragma once
 
 #include <cstddef>
@@ -70,6 +71,7 @@ public:
     void Remove(ZNode* node);
     void Clear();
     std::size_t CellCount() const { return Used; }
+    std::size_t TableBytes() const { return Slots.size() * sizeof(Entry); }
 
     // Hints for a batch of look-ups: ask the processor to fetch the cell's
     // home slot, or (once that has arrived) the vertex it holds, so that the
