@@ -225,7 +225,7 @@ void CellIndex::Grow()
         Seed = HashSeed();
     // Each entry's cell is read from its vertex, which lies anywhere in
     // memory: ask for the vertices a few entries ahead.
-    constexpr std::size_t Ahead = 16;
+    constexpr std::size_t Ahead = 48;
     const std::size_t count = old.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + Ahead < count && old[i + Ahead])
