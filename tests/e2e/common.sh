@@ -14,12 +14,27 @@ fail() {
   exit 1
 }
 
+# The first visible window whose name matches the pattern, waited for up to
+# 20 s. A search that meets a window as it closes (a menu's, say) fails with
+# BadWindow, so it is asked again rather than waited on with --sync.
+find_window() {
+  local found
+  for _ in $(seq 100); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [[ -n $found ]]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
 # Starts lintara with the given arguments and waits for its main window.
 start_lintara() {
   "$LINTARA" "$@" >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Penyunting Verteks$' | head -n 1) ||
-    fail "no window titled Penyunting Verteks"
+  WINDOW=$(find_window '^Penyunting Verteks$') || fail "no window titled Penyunting Verteks"
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
   sleep 0.5
 }
@@ -56,8 +71,7 @@ quit_lintara() {
     # The question box carries the plain title; the main window's has the
     # unsaved mark. Wait for the box rather than for a fixed time.
     local box
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Penyunting Verteks$' | head -n 1) ||
-      fail "no unsaved-changes question"
+    box=$(find_window '^Penyunting Verteks$') || fail "no unsaved-changes question"
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     sleep 0.2
     xdotool key alt+t
