@@ -27,14 +27,18 @@ void ExpandLevel(const std::vector<ZNode*>& frontier, std::int32_t level, std::v
     constexpr std::ptrdiff_t Step = 8;
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(frontier.size());
     for (std::ptrdiff_t k = -3 * Step; k < n; ++k) {
-        if (const std::ptrdiff_t i = k + 3 * Step; i < n) {
+        if (const std::ptrdiff_t i = k + 3 * Step; i < n)
             Prefetch(frontier[i]);
-            if (frontier[i]->Links.size() > 3)
-                Prefetch(frontier[i]->Links.data());
+        if (const std::ptrdiff_t i = k + 2 * Step; i >= 0 && i < n) {
+            // More than three edges are in a block of their own: its edges
+            // wait for the stage after.
+            const LinkList& links = frontier[i]->Links;
+            if (links.size() > 3)
+                Prefetch(links.data());
+            else
+                for (const ZNodeConnector* e : links)
+                    Prefetch(e);
         }
-        if (const std::ptrdiff_t i = k + 2 * Step; i >= 0 && i < n)
-            for (const ZNodeConnector* e : frontier[i]->Links)
-                Prefetch(e);
         if (const std::ptrdiff_t i = k + Step; i >= 0 && i < n)
             for (const ZNodeConnector* e : frontier[i]->Links)
                 Prefetch(e->OtherEnd(frontier[i]));
