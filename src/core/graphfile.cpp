@@ -373,13 +373,13 @@ void ParseConnectorLine(ZGraph& graph, std::string_view rest, const MessageHandl
         JoinCells(graph, cells, graph.NodeAt(cells[0], cells[1]), graph.NodeAt(cells[2], cells[3]), onMessage);
 }
 
-void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
+namespace {
+
+// The lines of a graph file, each joined, added or reported in turn.
+void ReadLines(ZGraph& graph, LineReader& reader, ConnectorBatch& connectors, VertexBatch& vertices,
+               const MessageHandler& onMessage)
 {
-    graph.ClearGraph();
-    LineReader reader(stream);
     std::string_view line;
-    ConnectorBatch connectors;
-    VertexBatch vertices;
     while (ReadLine(reader, line)) {
         if (line.empty())
             continue;
@@ -417,6 +417,24 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
         vertices.Add(rest, role);
         if (vertices.Full())
             vertices.AddAll(graph);
+    }
+}
+
+}  // namespace
+
+void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
+{
+    graph.ClearGraph();
+    LineReader reader(stream);
+    ConnectorBatch connectors;
+    VertexBatch vertices;
+    try {
+        ReadLines(graph, reader, connectors, vertices, onMessage);
+    } catch (const StreamError&) {
+        // What was read before the failure stays in the graph.
+        vertices.AddAll(graph);
+        connectors.Join(graph, onMessage);
+        throw;
     }
     vertices.AddAll(graph);
     connectors.Join(graph, onMessage);

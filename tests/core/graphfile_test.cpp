@@ -291,7 +291,7 @@ TEST(WriteLine, WritesTheLineAndOneLf)
 TEST(ReadGraph, AReadFailureIsNotTheEnd)
 {
     // Fail inside the second line, inside the last line, and just before
-    // the data's real end.
+    // the data's real end; what was read until then is kept.
     for (std::size_t at : {std::size_t{12}, Example.size() - 5, Example.size() - 1}) {
         for (std::size_t chunk : {SIZE_MAX, std::size_t{3}}) {
             MemoryStream in(Example);
@@ -299,6 +299,10 @@ TEST(ReadGraph, AReadFailureIsNotTheEnd)
             in.LimitReads(chunk);
             ZGraph g;
             EXPECT_THROW(ReadGraph(g, in, {}), StreamError) << at << " " << chunk;
+            // The lines read whole before the failure are in the graph.
+            ZGraph whole;
+            Read(whole, Example.substr(0, Example.rfind('\n', at - 1) + 1));
+            EXPECT_EQ(Describe(g), Describe(whole)) << at << " " << chunk;
         }
     }
 }
