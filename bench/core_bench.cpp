@@ -4,6 +4,7 @@
 //
 // The maze file is made by the build (make_maze 1000 1000 ... 1) next to this
 // program; LINTARA_BENCH_MAZE in the environment names another file.
+#include "cellgrid.h"
 #include "graph.h"
 #include "graphfile.h"
 #include "maze.h"
@@ -266,6 +267,26 @@ void BM_NodeAt(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NodeAt)->ArgName("occupied")->Arg(1)->Arg(0);
+
+// What a left press on a random cell of the maze asks at "Ukuran asli":
+// the edge drawn within 3 pixels of the pointer (ConnectorNear), and the
+// edge through the cell (ConnectorAt).
+void BM_EdgeUnderPointer(benchmark::State& state)
+{
+    const ZGraph* graph = SharedMaze();
+    const std::vector<Cell> cells = RandomCells(64, true);
+    const CellGrid grid;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Cell& c = cells[i++ & (cells.size() - 1)];
+        const PixelPoint centre = grid.CellCentre(c.X, c.Y);
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(ConnectorNear(*graph, grid, centre.X + 2, centre.Y + 1, 3));
+        else
+            benchmark::DoNotOptimize(ConnectorAt(*graph, c.X, c.Y));
+    }
+}
+BENCHMARK(BM_EdgeUnderPointer)->ArgName("at_cell")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // DeleteNode of the vertex on a random cell; the vertex is put back with its
 // edges outside the timing, so the graph keeps its size. With arg 1 the graph

@@ -1,5 +1,6 @@
 #include "cellgrid.h"
 
+#include "connectorwalk.h"
 #include "graph.h"
 
 #include <algorithm>
@@ -102,38 +103,34 @@ ZNodeConnector* ConnectorNear(const ZGraph& graph, const CellGrid& grid, std::in
                               double tolerance)
 {
     const double px = static_cast<double>(x), py = static_cast<double>(y);
-    for (ZNodeConnector* cn : graph.Connectors) {
-        if (!cn->First || !cn->Second)
-            continue;
-        const PixelPoint a = grid.CellCentre(cn->First->X, cn->First->Y);
-        const PixelPoint b = grid.CellCentre(cn->Second->X, cn->Second->Y);
+    return FindConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector& cn) {
+        if (!cn.First || !cn.Second)
+            return false;
+        const PixelPoint a = grid.CellCentre(cn.First->X, cn.First->Y);
+        const PixelPoint b = grid.CellCentre(cn.Second->X, cn.Second->Y);
         const double ax = static_cast<double>(a.X), ay = static_cast<double>(a.Y);
         const double dx = static_cast<double>(b.X) - ax, dy = static_cast<double>(b.Y) - ay;
         if (px < std::min(ax, ax + dx) - tolerance || px > std::max(ax, ax + dx) + tolerance ||
             py < std::min(ay, ay + dy) - tolerance || py > std::max(ay, ay + dy) + tolerance)
-            continue;
+            return false;
         // The nearest point of the segment to the pixel.
         const double length2 = dx * dx + dy * dy;
         const double t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0) : 0.0;
         const double ex = ax + t * dx - px, ey = ay + t * dy - py;
-        if (ex * ex + ey * ey <= tolerance * tolerance)
-            return cn;
-    }
-    return nullptr;
+        return ex * ex + ey * ey <= tolerance * tolerance;
+    });
 }
 
 ZNodeConnector* ConnectorAt(const ZGraph& graph, std::int32_t col, std::int32_t row)
 {
-    for (ZNodeConnector* cn : graph.Connectors) {
-        const ZNode* a = cn->First;
-        const ZNode* b = cn->Second;
+    return FindConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector& cn) {
+        const ZNode* a = cn.First;
+        const ZNode* b = cn.Second;
         if (!a || !b)
-            continue;
+            return false;
         if (col < std::min(a->X, b->X) || col > std::max(a->X, b->X) || row < std::min(a->Y, b->Y) ||
             row > std::max(a->Y, b->Y))
-            continue;
-        if (CellOnConnector(*cn, col, row))
-            return cn;
-    }
-    return nullptr;
+            return false;
+        return CellOnConnector(cn, col, row);
+    });
 }
