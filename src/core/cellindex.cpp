@@ -88,22 +88,27 @@ CellIndex::CellKey CellIndex::CellOf(Entry entry)
     return {node->X, node->Y};
 }
 
-std::size_t CellIndex::Find(std::int32_t col, std::int32_t row) const
+std::size_t CellIndex::Probe(std::int32_t col, std::int32_t row, std::uint64_t hash) const
 {
-    if (Slots.empty())
-        return npos;
-    const std::uint64_t hash = HashOf(col, row);
     const Entry tag = (hash & TagMask) << TagShift;
     for (std::size_t i = HomeOf(hash);; i = Next(i)) {
         const Entry entry = Slots[i];
         if (entry == 0)
-            return npos;
+            return i;
         if ((entry & ~((Entry{1} << TagShift) - 1)) != tag)
             continue;
         const CellKey cell = CellOf(entry);
         if (cell.X == col && cell.Y == row)
             return i;
     }
+}
+
+std::size_t CellIndex::Find(std::int32_t col, std::int32_t row) const
+{
+    if (Slots.empty())
+        return npos;
+    const std::size_t slot = Probe(col, row, HashOf(col, row));
+    return Slots[slot] ? slot : npos;
 }
 
 ZNode* CellIndex::First(std::int32_t col, std::int32_t row) const
@@ -122,22 +127,13 @@ void CellIndex::Insert(ZNode* node)
     if ((Used + 1) * 4 > Slots.size() * 3)
         Grow();
     const std::uint64_t hash = HashOf(node->X, node->Y);
-    const Entry tag = (hash & TagMask) << TagShift;
-    for (std::size_t i = HomeOf(hash);; i = Next(i)) {
-        const Entry entry = Slots[i];
-        if (entry == 0) {
-            Slots[i] = MakeEntry(node, hash, 0);
-            ++Used;
-            return;
-        }
-        if ((entry & ~((Entry{1} << TagShift) - 1)) != tag)
-            continue;
-        const CellKey cell = CellOf(entry);
-        if (cell.X == node->X && cell.Y == node->Y) {
-            InsertShared(i, node);
-            return;
-        }
+    const std::size_t slot = Probe(node->X, node->Y, hash);
+    if (Slots[slot]) {
+        InsertShared(slot, node);
+        return;
     }
+    Slots[slot] = MakeEntry(node, hash, 0);
+    ++Used;
 }
 
 void CellIndex::InsertShared(std::size_t slot, ZNode* node)

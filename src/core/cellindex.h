@@ -104,6 +104,9 @@ private:
     static Crowd* CrowdOf(Entry entry);
     static CellKey CellOf(Entry entry);
     void InsertShared(std::size_t slot, ZNode* node);
+    // The slot of the cell, or else the empty slot where its probe ends;
+    // the table must not be empty.
+    std::size_t Probe(std::int32_t col, std::int32_t row, std::uint64_t hash) const;
     std::size_t Find(std::int32_t col, std::int32_t row) const;  // slot index, or npos
     void Place(Entry entry);  // into the first free slot from its home
     void Grow();

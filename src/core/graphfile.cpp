@@ -428,16 +428,19 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
     LineReader reader(stream);
     ConnectorBatch connectors;
     VertexBatch vertices;
+    // At most one of the two batches holds lines.
+    const auto addWaiting = [&] {
+        vertices.AddAll(graph);
+        connectors.Join(graph, onMessage);
+    };
     try {
         ReadLines(graph, reader, connectors, vertices, onMessage);
     } catch (const StreamError&) {
         // What was read before the failure stays in the graph.
-        vertices.AddAll(graph);
-        connectors.Join(graph, onMessage);
+        addWaiting();
         throw;
     }
-    vertices.AddAll(graph);
-    connectors.Join(graph, onMessage);
+    addWaiting();
 }
 
 void WriteGraph(const ZGraph& graph, TStream& stream)

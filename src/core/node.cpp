@@ -23,6 +23,12 @@ NameTable& Names()
     return *table;
 }
 
+// The stored form of a named vertex's name.
+const char* StoredName(const ZNode* v)
+{
+    return Names().find(v)->second.get();
+}
+
 }  // namespace
 
 ZNode::ZNode(std::int32_t column, std::int32_t row) : X(column), Y(row), Seq(0), Named(0) {}
@@ -35,7 +41,7 @@ ZNode::~ZNode()
 
 const char* ZNode::GetName() const
 {
-    return Named ? Names().find(this)->second.get() + sizeof(std::uint32_t) : nullptr;
+    return Named ? StoredName(this) + sizeof(std::uint32_t) : nullptr;
 }
 
 void ZNode::SetName(const char* text)
@@ -66,7 +72,7 @@ std::string_view ZNode::NameBytes() const
 {
     if (!Named)
         return {};
-    const char* stored = Names().find(this)->second.get();
+    const char* stored = StoredName(this);
     std::uint32_t length;
     std::memcpy(&length, stored, sizeof length);
     return {stored + sizeof length, length};

@@ -58,21 +58,24 @@ void VertexBounds::Left(std::int32_t col, std::int32_t row)
     IsStale = colSide || rowSide;
 }
 
-void VertexBounds::Cleared()
+void VertexBounds::Reset() const
 {
     Cached = CellBox();
     OnColLo = OnColHi = OnRowLo = OnRowHi = 0;
     IsStale = false;
 }
 
+void VertexBounds::Cleared()
+{
+    Reset();
+}
+
 CellBox VertexBounds::Box(const NodeList& nodes) const
 {
     if (IsStale) {
-        Cached = CellBox();
-        OnColLo = OnColHi = OnRowLo = OnRowHi = 0;
+        Reset();
         for (const ZNode* v : nodes)
             Grow(v->X, v->Y);
-        IsStale = false;
     }
     return Cached;
 }

@@ -39,6 +39,8 @@ public:
 
 private:
     void Grow(std::int32_t col, std::int32_t row) const;
+    // Empty and current: no vertices.
+    void Reset() const;
 
     // Measured lazily by Box, hence mutable.
     mutable CellBox Cached;
