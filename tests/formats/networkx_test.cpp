@@ -132,6 +132,7 @@ except ImportError:
     const std::string edges = R"([["Ani", "Budi, \"B\""], ["Budi, \"B\"", "Éka"]])";
     EXPECT_NE(output.find("graphml " + nodes + " " + edges), std::string::npos) << output;
     EXPECT_NE(output.find("json " + nodes + " " + edges), std::string::npos) << output;
-    if (output.find("no pygraphviz") == std::string::npos)
+    if (output.find("no pygraphviz") == std::string::npos) {
         EXPECT_NE(output.find("dot " + nodes + " " + edges), std::string::npos) << output;
+    }
 }
