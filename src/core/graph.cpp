@@ -6,109 +6,6 @@
 #include <limits>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LINTARA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LINTARA_ASAN 1
-#endif
-#endif
-#ifdef LINTARA_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
-
-namespace {
-
-// Blocks double in size up to this many bytes (see AllocateBlock).
-constexpr std::size_t LargestBlock = std::size_t{2} << 20;
-
-// Under AddressSanitizer every place that holds no object is poisoned, and a
-// freed place is never handed out again, so that a pointer kept to a deleted
-// vertex or edge is caught when it is used.
-#ifdef LINTARA_ASAN
-constexpr bool ReusePlaces = false;
-void Poison(void* place, std::size_t bytes)
-{
-    ASAN_POISON_MEMORY_REGION(place, bytes);
-}
-void Unpoison(void* place, std::size_t bytes)
-{
-    ASAN_UNPOISON_MEMORY_REGION(place, bytes);
-}
-#else
-constexpr bool ReusePlaces = true;
-void Poison(void*, std::size_t) {}
-void Unpoison(void*, std::size_t) {}
-#endif
-
-}  // namespace
-
-// A free place holds a pointer to the next one, hence the minimum size.
-ObjectPool::ObjectPool(std::size_t objectSize, std::size_t objectAlign)
-    : Align(std::max(objectAlign, alignof(void*))),
-      Size((std::max(objectSize, sizeof(void*)) + Align - 1) / Align * Align)
-{
-}
-
-ObjectPool::~ObjectPool()
-{
-    Release();
-}
-
-void ObjectPool::AddBlock()
-{
-    std::size_t bytes = NextBlockCount * Size;
-    if (bytes >= LargestBlock)
-        bytes = LargestBlock;
-    else
-        NextBlockCount *= 2;
-    if (Blocks.size() == Blocks.capacity())
-        Blocks.reserve(2 * Blocks.size() + 8);  // may throw before the block is owned
-    void* block = AllocateBlock(bytes, Align);
-    Blocks.push_back({block, bytes});
-    Poison(block, bytes);
-    Carve = static_cast<char*>(block);
-    CarveEnd = Carve + bytes / Size * Size;
-}
-
-void* ObjectPool::Allocate()
-{
-    void* place = FreeList;
-    if (place) {
-        Unpoison(place, Size);
-        FreeList = *static_cast<void**>(place);
-        return place;
-    }
-    if (Carve == CarveEnd)
-        AddBlock();
-    place = Carve;
-    Carve += Size;
-    Unpoison(place, Size);
-    return place;
-}
-
-void ObjectPool::Free(void* place)
-{
-    if (ReusePlaces) {
-        *static_cast<void**>(place) = FreeList;
-        FreeList = place;
-    }
-    Poison(place, Size);
-}
-
-void ObjectPool::Release()
-{
-    for (const Block& block : Blocks) {
-        Unpoison(block.Start, block.Bytes);
-        FreeBlock(block.Start, block.Bytes, Align);
-    }
-    Blocks.clear();
-    Blocks.shrink_to_fit();
-    NextBlockCount = 64;
-    Carve = CarveEnd = nullptr;
-    FreeList = nullptr;
-}
-
 ZGraph::~ZGraph()
 {
     ClearGraph();
@@ -184,7 +81,7 @@ std::uint32_t Unlink(ZNode* v, ZNodeConnector* e)
 void Relink(ZNode* v, ZNodeConnector* e, std::uint32_t place)
 {
     LINTARA_ASSERT(place <= v->Links.size() && v->Links.size() < v->Links.capacity());
-    v->Links.insert(v->Links.begin() + place, e);
+    v->Links.InsertAt(place, e, e->OtherEnd(v));
 }
 
 }  // namespace
@@ -268,7 +165,7 @@ ZNodeConnector* ZGraph::ConnectNodes(ZNode* a, ZNode* b)
     if (a == b)
         return nullptr;
     // Two vertices share at most one edge, so the shorter of the two lists
-    // tells whether they do (each look reads an edge, often far off in memory).
+    // tells whether they do.
     ZNodeConnector* existing = a->Links.size() <= b->Links.size() ? a->ConnectorTo(b) : b->ConnectorTo(a);
     if (existing)
         return existing;

@@ -14,45 +14,12 @@
 
 #include "cellindex.h"
 #include "node.h"
+#include "objectpool.h"
 #include "vertexbounds.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// Storage for the objects of one size that a graph makes: blocks of
-// growing size carved in order, so that objects made one after another lie
-// side by side, and a free list that hands out the places of deleted
-// objects again. Costs no bookkeeping bytes per object.
-class ObjectPool {
-public:
-    // For objects of that size and alignment (a power of two).
-    ObjectPool(std::size_t objectSize, std::size_t objectAlign);
-    ~ObjectPool();
-    ObjectPool(const ObjectPool&) = delete;
-    ObjectPool& operator=(const ObjectPool&) = delete;
-
-    void* Allocate();
-    void Free(void* place);
-    // Gives every block back; the objects in them must be destroyed already.
-    void Release();
-
-private:
-    void AddBlock();
-
-    struct Block {
-        void* Start;
-        std::size_t Bytes;
-    };
-
-    std::size_t Align;
-    std::size_t Size;  // of a place: the object's size rounded up to Align
-    std::vector<Block> Blocks;
-    std::size_t NextBlockCount = 64;  // objects in the next block
-    char* Carve = nullptr;            // unused part of the newest block
-    char* CarveEnd = nullptr;
-    void* FreeList = nullptr;         // each free place holds the next
-};
 
 // An edge taken out of a graph but kept alive, so that it can be put back
 // at its old places: in Connectors after Before (at the front when none), and
@@ -144,7 +111,11 @@ private:
     CellIndex CellsIndex;
     VertexBounds Bounds;
     std::uint32_t NextSeq = 0;  // Order() of the next vertex
-    // Where the vertices and the edges live.
-    ObjectPool NodeStore{sizeof(ZNode), alignof(ZNode)};
-    ObjectPool ConnectorStore{sizeof(ZNodeConnector), alignof(ZNodeConnector)};
+    // Where the vertices and the edges live, half of the space each: room
+    // for 260 million vertices and 520 million edges, all within the 32 GiB
+    // that LinkList reaches; less where the address space is limited.
+    AddressRange Space{std::size_t{31} << 30, std::size_t{16} << 20};
+    ObjectPool NodeStore{Space.Start(), Space.Bytes() / 2, sizeof(ZNode), alignof(ZNode)};
+    ObjectPool ConnectorStore{Space.Start() + Space.Bytes() / 2, Space.Bytes() / 2, sizeof(ZNodeConnector),
+                              alignof(ZNodeConnector)};
 };

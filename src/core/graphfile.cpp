@@ -208,7 +208,7 @@ void JoinCells(ZGraph& graph, const CellPair& cells, ZNode* a, ZNode* b, const M
 
 // Connector lines that follow one another are joined in batches. In a big
 // file their cells lie anywhere, so each line costs a chain of memory reads
-// (index slot, vertex, edge list, edges); a batch asks for the reads of all
+// (index slot, vertex, edge list); a batch asks for the reads of all
 // its lines one stage at a time, so that they overlap instead of waiting on
 // each other. The lines are still joined, and reported, in file order.
 class ConnectorBatch {
@@ -237,15 +237,7 @@ public:
             line.B = graph.NodeAt(line.Cells[2], line.Cells[3]);
             for (const ZNode* v : {line.A, line.B})
                 if (v)
-                    __builtin_prefetch(v->Links.data());
-        }
-        for (std::size_t i = 0; i < Count; ++i) {
-            // ConnectNodes looks for an existing edge in the shorter list.
-            const ZNode* a = Lines[i].A;
-            const ZNode* b = Lines[i].B;
-            if (a && b)
-                for (const ZNodeConnector* e : (a->Links.size() <= b->Links.size() ? a : b)->Links)
-                    __builtin_prefetch(e);
+                    __builtin_prefetch(v->Links.Storage());
         }
         for (std::size_t i = 0; i < Count; ++i)
             JoinCells(graph, Lines[i].Cells, Lines[i].A, Lines[i].B, onMessage);

@@ -33,10 +33,10 @@ void SearchLevels::OrderLevels(ZNode* startNode)
     for (std::int32_t level = 1;; ++level) {
         const std::int32_t next = level + 1;
         for (std::size_t i = Starts[level - 1]; i < Starts[level]; ++i) {
-            ZNode* u = Reached[i];
-            for (ZNodeConnector* e : u->Links) {
-                ZNode* w = e->OtherEnd(u);
-                if (w && w->Tag == next) {
+            const LinkList& links = Reached[i]->Links;
+            for (std::size_t j = 0; j < links.size(); ++j) {
+                ZNode* w = links.Neighbour(j);
+                if (w->Tag == next) {
                     w->Tag = -next;
                     Reached.push_back(w);
                 }
@@ -66,11 +66,12 @@ void SearchLevels::FindAllPathEdges(ZNode* endNode)
         for (ZNode* v : Level(level)) {
             if (v->Tag != -level)
                 continue;
-            for (ZNodeConnector* e : v->Links) {
-                ZNode* u = e->OtherEnd(v);
-                if (u && (u->Tag == below || u->Tag == -below)) {
+            const LinkList& links = v->Links;
+            for (std::size_t j = 0; j < links.size(); ++j) {
+                ZNode* u = links.Neighbour(j);
+                if (u->Tag == below || u->Tag == -below) {
                     u->Tag = -below;
-                    OnShortestPaths.push_back(e);
+                    OnShortestPaths.push_back(links[j]);
                 }
             }
         }

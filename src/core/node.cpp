@@ -81,9 +81,9 @@ std::string_view ZNode::NameBytes() const
 void ZNode::AddConnector(ZNodeConnector* cn)
 {
     LINTARA_ASSERT(cn);
-    ReserveLink();
-    Links.push_back(cn);
     LINTARA_ASSERT(cn->IsConnected(this));
+    ReserveLink();
+    Links.push_back(cn, cn->OtherEnd(this));
 }
 
 void ZNode::ReserveLink()
@@ -97,16 +97,22 @@ void ZNode::RemoveConnector(ZNodeConnector* cn)
 {
     LINTARA_ASSERT(cn);
     cn->Detach(this);
-    Links.erase(std::remove(Links.begin(), Links.end(), cn), Links.end());
+    for (std::size_t i = Links.size(); i-- > 0;)
+        if (Links[i] == cn)
+            Links.erase(Links.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 ZNodeConnector* ZNode::ConnectorTo(const ZNode* other) const
 {
     if (!other)
         return nullptr;
-    for (ZNodeConnector* cn : Links)
-        if (cn->OtherEnd(other))
-            return cn;
+    // Every edge of the list has this vertex as an end.
+    if (other == this)
+        return Links.empty() ? nullptr : Links.front();
+    // The neighbours are in the list: no edge needs to be read.
+    for (std::size_t i = 0; i < Links.size(); ++i)
+        if (Links.Neighbour(i) == other)
+            return Links[i];
     return nullptr;
 }
 

@@ -76,7 +76,8 @@ private:
 
 static_assert(sizeof(ZNode) == 64, "a vertex is one cache line");
 
-class ZNodeConnector {
+// 16-byte aligned, as LinkList needs.
+class alignas(16) ZNodeConnector {
 public:
     ZNodeConnector(ZNode* first, ZNode* second);
     ~ZNodeConnector();
@@ -98,6 +99,8 @@ public:
     // Bookkeeping of ZGraph: the edge list.
     ListHook<ZNodeConnector> ConnectorsHook;
 };
+
+static_assert(sizeof(ZNodeConnector) == 32, "two edges to a cache line");
 
 using NodeList = IntrusiveList<ZNode, &ZNode::NodesHook>;
 using ConnectorList = IntrusiveList<ZNodeConnector, &ZNodeConnector::ConnectorsHook>;

@@ -15,39 +15,36 @@ inline void Prefetch(const void* place)
 // One step of the forward phase: every neighbour of the frontier whose Tag is
 // 0 gets level and joins next, in frontier order and Links order.
 //
-// In a big graph the frontier's vertices, the edges in their Links and the
-// other ends lie all over memory, and reading them one after another would
-// leave the processor waiting for each. So each vertex is fetched in three
-// stages, a few vertices apart: the vertex (one cache line, its first edges
-// included), its edges, the other ends. By the time a vertex is expanded all
-// of it is in the cache, and meanwhile the memory works on the vertices
-// behind it.
+// In a big graph the frontier's vertices and their neighbours lie all over
+// memory, and reading them one after another would leave the processor
+// waiting for each. So each vertex is fetched in two stages, a few vertices
+// apart: the vertex (one cache line, its first three links with their
+// neighbours included), then its neighbours. By the time a vertex is
+// expanded all of it is in the cache, and meanwhile the memory works on the
+// vertices behind it. The edges themselves are never read.
 void ExpandLevel(const std::vector<ZNode*>& frontier, std::int32_t level, std::vector<ZNode*>& next)
 {
-    constexpr std::ptrdiff_t Step = 8;
+    constexpr std::ptrdiff_t Step = 12;
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(frontier.size());
-    for (std::ptrdiff_t k = -3 * Step; k < n; ++k) {
-        if (const std::ptrdiff_t i = k + 3 * Step; i < n)
+    for (std::ptrdiff_t k = -2 * Step; k < n; ++k) {
+        if (const std::ptrdiff_t i = k + 2 * Step; i < n)
             Prefetch(frontier[i]);
-        if (const std::ptrdiff_t i = k + 2 * Step; i >= 0 && i < n) {
-            // More than three edges are in a block of their own: its edges
-            // wait for the stage after.
+        if (const std::ptrdiff_t i = k + Step; i >= 0 && i < n) {
+            // More than three links are in a block of their own, which is
+            // fetched here and read when the vertex is expanded.
             const LinkList& links = frontier[i]->Links;
             if (links.size() > 3)
-                Prefetch(links.data());
+                Prefetch(links.Storage());
             else
-                for (const ZNodeConnector* e : links)
-                    Prefetch(e);
+                for (std::size_t j = 0; j < links.size(); ++j)
+                    Prefetch(links.Neighbour(j));
         }
-        if (const std::ptrdiff_t i = k + Step; i >= 0 && i < n)
-            for (const ZNodeConnector* e : frontier[i]->Links)
-                Prefetch(e->OtherEnd(frontier[i]));
         if (k < 0)
             continue;
-        ZNode* u = frontier[k];
-        for (ZNodeConnector* e : u->Links) {
-            ZNode* w = e->OtherEnd(u);
-            if (w && w->Tag == 0) {
+        const LinkList& links = frontier[k]->Links;
+        for (std::size_t j = 0; j < links.size(); ++j) {
+            ZNode* w = links.Neighbour(j);
+            if (w->Tag == 0) {
                 w->Tag = level;
                 next.push_back(w);
             }
@@ -89,9 +86,10 @@ std::vector<ZNode*> NodesWithTag(std::int32_t num, const NodeList& nodes)
 void TagNeighbours(ZNode* node, std::int32_t num)
 {
     LINTARA_ASSERT(num);
-    for (ZNodeConnector* e : node->Links) {
-        ZNode* other = e->OtherEnd(node);
-        if (other && other->Tag == 0)
+    const LinkList& links = node->Links;
+    for (std::size_t j = 0; j < links.size(); ++j) {
+        ZNode* other = links.Neighbour(j);
+        if (other->Tag == 0)
             other->Tag = num;
     }
 }
@@ -137,9 +135,10 @@ std::vector<ZNode*> FindPath(ZNode* startNode, ZNode* endNode, const NodeList& n
     while (current != startNode) {
         const std::int32_t below = current->Tag - 1;
         ZNode* best = nullptr;
-        for (ZNodeConnector* e : current->Links) {
-            ZNode* w = e->OtherEnd(current);
-            if (w && w->Tag == below && (!best || w->Order() < best->Order()))
+        const LinkList& links = current->Links;
+        for (std::size_t j = 0; j < links.size(); ++j) {
+            ZNode* w = links.Neighbour(j);
+            if (w->Tag == below && (!best || w->Order() < best->Order()))
                 best = w;
         }
         if (!best || below < 1)

@@ -100,11 +100,31 @@ TEST(ZGraph, DeleteNodeRemovesItsEdgesAndKeepsTheRestInOrder)
     EXPECT_EQ(g.EndNode, nullptr);
 }
 
-// Everything whose order matters: vertices, edges, each vertex's Links, marks.
+// A vertex's Links: each edge with the neighbour kept beside it.
+std::vector<std::pair<ZNodeConnector*, ZNode*>> LinksOf(const ZNode* v)
+{
+    std::vector<std::pair<ZNodeConnector*, ZNode*>> links;
+    for (std::size_t i = 0; i < v->Links.size(); ++i)
+        links.emplace_back(v->Links[i], v->Links.Neighbour(i));
+    return links;
+}
+
+// Every neighbour kept in Links is the other end of its edge.
+::testing::AssertionResult NeighboursMatchEdges(const ZGraph& g)
+{
+    for (const ZNode* v : g.Nodes)
+        for (const auto& [edge, neighbour] : LinksOf(v))
+            if (edge->OtherEnd(v) != neighbour)
+                return ::testing::AssertionFailure() << "vertex " << v->X << ',' << v->Y;
+    return ::testing::AssertionSuccess();
+}
+
+// Everything whose order matters: vertices, edges, each vertex's Links with
+// their neighbours, marks.
 struct GraphState {
     std::vector<ZNode*> Nodes;
     std::vector<ZNodeConnector*> Connectors;
-    std::vector<std::vector<ZNodeConnector*>> Links;
+    std::vector<std::vector<std::pair<ZNodeConnector*, ZNode*>>> Links;
     ZNode* Start;
     ZNode* End;
     bool operator==(const GraphState& o) const
@@ -117,7 +137,7 @@ GraphState StateOf(const ZGraph& g)
 {
     GraphState s{NodesOf(g), ConnectorsOf(g), {}, g.StartNode, g.EndNode};
     for (ZNode* v : g.Nodes)
-        s.Links.emplace_back(v->Links.begin(), v->Links.end());
+        s.Links.push_back(LinksOf(v));
     return s;
 }
 
@@ -138,6 +158,7 @@ TEST(ZGraph, DetachedVerticesAndEdgesComeBackAtTheirOldPlaces)
     g.StartNode = hub;
     g.EndNode = n3;
     const GraphState before = StateOf(g);
+    ASSERT_TRUE(NeighboursMatchEdges(g));
 
     // Later detaches are restored first, as undo does.
     DetachedConnector edge = g.DetachConnector(n1n2);
@@ -254,7 +275,11 @@ TEST(ZGraph, CellIndexAgreesWithTheVertexListUnderRandomEdits)
         }
         const int qc = cell(rng), qr = cell(rng);
         ASSERT_EQ(g.NodeAt(qc, qr), LinearNodeAt(g, qc, qr)) << "step " << step;
+        if (step % 64 == 0) {
+            ASSERT_TRUE(NeighboursMatchEdges(g)) << "step " << step;
+        }
     }
+    ASSERT_TRUE(NeighboursMatchEdges(g));
     for (ZNodeConnector* e : g.Connectors) {
         ASSERT_NE(e->First, e->Second);
         ASSERT_EQ(std::count(e->First->Links.begin(), e->First->Links.end(), e), 1);

@@ -14,8 +14,14 @@
 
 namespace {
 
+std::string CellText(const ZNode* v)
+{
+    return std::to_string(v->X) + ',' + std::to_string(v->Y);
+}
+
 // What a save writes, and each vertex's edges in their order (the file does
-// not show that order, yet undo must keep it).
+// not show that order, yet undo must keep it), each with the other end that
+// the edge names and the one that the vertex keeps beside it.
 std::string Snapshot(const GraphDocument& doc)
 {
     MemoryStream out;
@@ -23,8 +29,8 @@ std::string Snapshot(const GraphDocument& doc)
     std::string s = out.Data();
     for (const ZNode* v : doc.Graph().Nodes) {
         s += "links";
-        for (const ZNodeConnector* e : v->Links)
-            s += ' ' + std::to_string(e->OtherEnd(v)->X) + ',' + std::to_string(e->OtherEnd(v)->Y);
+        for (std::size_t i = 0; i < v->Links.size(); ++i)
+            s += ' ' + CellText(v->Links[i]->OtherEnd(v)) + '=' + CellText(v->Links.Neighbour(i));
         s += '\n';
     }
     return s;

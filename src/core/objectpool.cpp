@@ -1,0 +1,145 @@
+#include "objectpool.h"
+
+#include "check.h"
+
+#include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LINTARA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINTARA_ASAN 1
+#endif
+#endif
+#ifdef LINTARA_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace {
+
+// Memory is put behind a pool in steps that double from the first up to the
+// largest, so that a small graph takes little and a big one few calls.
+constexpr std::size_t FirstStep = std::size_t{64} << 10;
+constexpr std::size_t LargestStep = std::size_t{8} << 20;
+
+// Under AddressSanitizer every place that holds no object is poisoned, and a
+// freed place is never handed out again, so that a pointer kept to a deleted
+// vertex or edge is caught when it is used.
+#ifdef LINTARA_ASAN
+constexpr bool ReusePlaces = false;
+void Poison(void* place, std::size_t bytes)
+{
+    ASAN_POISON_MEMORY_REGION(place, bytes);
+}
+void Unpoison(void* place, std::size_t bytes)
+{
+    ASAN_UNPOISON_MEMORY_REGION(place, bytes);
+}
+#else
+constexpr bool ReusePlaces = true;
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
+#endif
+
+// Address space without memory behind it, at start when start is given.
+// Reserved this way it counts against no limit of committed memory.
+void* Reserve(void* start, std::size_t bytes)
+{
+    const int fixed = start ? MAP_FIXED : 0;
+    return mmap(start, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | fixed, -1, 0);
+}
+
+}  // namespace
+
+AddressRange::AddressRange(std::size_t bytes, std::size_t least) : Length(bytes)
+{
+    void* start = Reserve(nullptr, Length);
+    while (start == MAP_FAILED && Length / 2 >= least) {
+        Length /= 2;
+        start = Reserve(nullptr, Length);
+    }
+    if (start == MAP_FAILED)
+        throw std::bad_alloc();
+    Begin = static_cast<char*>(start);
+}
+
+AddressRange::~AddressRange()
+{
+    munmap(Begin, Length);
+}
+
+// A place: at least a pointer, since a free place holds the next one, and a
+// whole number of alignments.
+std::size_t PlaceSize(std::size_t objectSize, std::size_t objectAlign)
+{
+    const std::size_t align = std::max(objectAlign, alignof(void*));
+    return (std::max(objectSize, sizeof(void*)) + align - 1) / align * align;
+}
+
+ObjectPool::ObjectPool(char* start, std::size_t bytes, std::size_t objectSize, std::size_t objectAlign)
+    : Start(start),
+      Limit(start + bytes),
+      Size(PlaceSize(objectSize, objectAlign)),
+      Carve(start),
+      Backed(start)
+{
+}
+
+ObjectPool::~ObjectPool()
+{
+    Release();
+}
+
+void ObjectPool::Back()
+{
+    const std::size_t backed = static_cast<std::size_t>(Backed - Start);
+    const std::size_t step = std::min(std::max(backed, FirstStep), LargestStep);
+    const std::size_t room = static_cast<std::size_t>(Limit - Backed);
+    if (room < Size)
+        throw std::bad_alloc();
+    const std::size_t bytes = std::min(step, room);
+    if (mprotect(Backed, bytes, PROT_READ | PROT_WRITE) != 0)
+        throw std::bad_alloc();
+    Poison(Backed, bytes);
+    Backed += bytes;
+}
+
+void* ObjectPool::Allocate()
+{
+    void* place = FreeList;
+    if (place) {
+        Unpoison(place, Size);
+        FreeList = *static_cast<void**>(place);
+        return place;
+    }
+    while (static_cast<std::size_t>(Backed - Carve) < Size)
+        Back();
+    place = Carve;
+    Carve += Size;
+    Unpoison(place, Size);
+    return place;
+}
+
+void ObjectPool::Free(void* place)
+{
+    if (ReusePlaces) {
+        *static_cast<void**>(place) = FreeList;
+        FreeList = place;
+    }
+    Poison(place, Size);
+}
+
+void ObjectPool::Release()
+{
+    if (Backed != Start) {
+        Unpoison(Start, static_cast<std::size_t>(Backed - Start));
+        // A fresh reservation over the used part drops its memory.
+        const void* again = Reserve(Start, static_cast<std::size_t>(Backed - Start));
+        LINTARA_ASSERT(again == Start);
+    }
+    Carve = Backed = Start;
+    FreeList = nullptr;
+}
