@@ -6,13 +6,14 @@
 // its own.
 #include "cellindex.h"
 #include "node.h"
+#include "objectpool.h"
 
 #include <absl/container/flat_hash_set.h>
 #include <absl/hash/hash.h>
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -27,6 +28,7 @@ std::uint64_t KeyOf(std::int32_t col, std::int32_t row)
 // Abseil's set of vertices, keyed by their cells without storing them.
 class AbseilIndex {
 public:
+    explicit AbseilIndex(const void*) {}
     void Insert(ZNode* node) { Set.insert(node); }
     // A slot and its control byte each.
     std::size_t TableBytes() const { return Set.capacity() * (sizeof(ZNode*) + 1); }
@@ -54,14 +56,27 @@ private:
     absl::flat_hash_set<ZNode*, Hash, Equal> Set;
 };
 
-// One vertex on every cell of the grid, row by row.
-const std::deque<ZNode>& GridVertices()
+// The vertex store, as a graph has one (objectpool.h).
+struct VertexStore {
+    AddressRange Space{std::size_t{1} << 30, std::size_t{1} << 30};
+    ObjectPool Pool{Space.Start(), Space.Bytes(), sizeof(ZNode), alignof(ZNode)};
+};
+
+VertexStore& Store()
 {
-    static const std::deque<ZNode> vertices = [] {
-        std::deque<ZNode> made;
+    static VertexStore* const store = new VertexStore;
+    return *store;
+}
+
+// One vertex on every cell of the grid, row by row, made one after another
+// in the store as a graph makes them.
+const std::vector<ZNode*>& GridVertices()
+{
+    static const std::vector<ZNode*> vertices = [] {
+        std::vector<ZNode*> made;
         for (std::int32_t y = 0; y < Side; ++y)
             for (std::int32_t x = 0; x < Side; ++x)
-                made.emplace_back(x, y);
+                made.push_back(new (Store().Pool.Allocate()) ZNode(x, y));
         return made;
     }();
     return vertices;
@@ -70,9 +85,9 @@ const std::deque<ZNode>& GridVertices()
 template <class Index>
 std::unique_ptr<Index> FilledIndex()
 {
-    auto index = std::make_unique<Index>();
-    for (const ZNode& v : GridVertices())
-        index->Insert(const_cast<ZNode*>(&v));
+    auto index = std::make_unique<Index>(Store().Space.Start());
+    for (ZNode* v : GridVertices())
+        index->Insert(v);
     return index;
 }
 

@@ -25,17 +25,28 @@ namespace cli {
 namespace {
 
 // The position of each vertex in Nodes. A graph that has only gained
-// vertices since it was cleared, as a graph just read, numbers them with
-// consecutive order keys.
+// vertices since it was cleared, as a graph just read, has them in store
+// order, which gives the position without reading the vertex; and it numbers
+// them with consecutive order keys, which serve otherwise.
 class NodeIndex {
 public:
-    explicit NodeIndex(const NodeList& nodes) : Base(nodes.empty() ? 0 : nodes.front()->Order())
+    explicit NodeIndex(const ZGraph& graph)
+        : Graph(graph),
+          InStore(graph.NodesInStoreOrder()),
+          Base(graph.Nodes.empty() ? 0 : graph.Nodes.front()->Order())
     {
-        LINTARA_ASSERT(nodes.empty() || nodes.back()->Order() - Base == nodes.size() - 1);
+        LINTARA_ASSERT(graph.Nodes.empty() || graph.Nodes.back()->Order() - Base == graph.Nodes.size() - 1);
     }
-    std::size_t operator()(const ZNode* v) const { return static_cast<std::size_t>(v->Order() - Base); }
+    // Whether a position costs no read of the vertex.
+    bool Free() const { return InStore; }
+    std::size_t operator()(const ZNode* v) const
+    {
+        return InStore ? Graph.IndexInStore(v) : static_cast<std::size_t>(v->Order() - Base);
+    }
 
 private:
+    const ZGraph& Graph;
+    bool InStore;
     std::uint64_t Base;
 };
 
@@ -172,7 +183,7 @@ void WriteAllPathEdges(Report& out, const ZGraph& graph, const SearchLevels& lev
 
 void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, const JsonExtras& extras)
 {
-    const NodeIndex index(graph.Nodes);
+    const NodeIndex index(graph);
     out << "{\"messages\":[" << messages << "],\"nodes\":[";
     const char* comma = "";
     for (const ZNode* v : graph.Nodes) {
@@ -200,12 +211,18 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
         out << "null";
     out << ",\"edges\":[";
     comma = "";
-    ForEachConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector* e) {
+    const auto writeEdge = [&](const ZNodeConnector* e) {
         Piece record;
         record << comma << "[" << index(e->First) << "," << index(e->Second) << "]";
         out << record.Text();
         comma = ",";
-    });
+    };
+    // The ends are fetched ahead only where their positions are read from them.
+    if (index.Free())
+        for (const ZNodeConnector* e : graph.Connectors)
+            writeEdge(e);
+    else
+        ForEachConnectorWithEnds(graph.Connectors, writeEdge);
     out << "],\"path\":[";
     comma = "";
     for (const ZNode* v : graph.Path) {

@@ -52,35 +52,44 @@ struct CellIndex::Crowd {
     std::vector<ZNode*> Nodes;
 };
 
-CellIndex::~CellIndex()
-{
-    DeleteCrowds();
-}
+CellIndex::CellIndex(const void* nodeStore) : NodeStore(static_cast<const char*>(nodeStore)) {}
+
+CellIndex::~CellIndex() = default;
 
 std::size_t CellIndex::HomeOf(std::uint64_t hash) const
 {
-    // The high bits of hash * size: any table size works.
-    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * Slots.size()) >> 64);
+    // The high bits of hash * size: any table size works. An entry gives
+    // the same home as its cell's hash.
+    return static_cast<std::size_t>(((hash >> HashShift) * Slots.size()) >> HashShift);
 }
 
-CellIndex::Entry CellIndex::MakeEntry(const void* address, std::uint64_t hash, Entry crowd)
+CellIndex::Entry CellIndex::NodeEntry(const ZNode* node, std::uint64_t hash) const
 {
-    const auto bits = reinterpret_cast<std::uintptr_t>(address);
-    LINTARA_ASSERT(bits != 0 && (bits & ~AddressMask) == 0);
-    return bits | (hash & TagMask) << TagShift | crowd;
+    const std::ptrdiff_t bytes = reinterpret_cast<const char*>(node) - NodeStore;
+    LINTARA_ASSERT(bytes >= 0 && bytes % sizeof(ZNode) == 0);
+    const auto place = static_cast<std::uint64_t>(bytes) / sizeof(ZNode);
+    LINTARA_ASSERT(place < (std::uint64_t{1} << 31) - 1);
+    return Rehashed(hash, static_cast<std::uint32_t>(place + 1), 0);
 }
 
-ZNode* CellIndex::NodeOf(Entry entry)
+// An entry with the hash bits of hash (or of an entry) and another number.
+CellIndex::Entry CellIndex::Rehashed(Entry hash, std::uint32_t number, Entry crowd)
 {
-    return reinterpret_cast<ZNode*>(entry & AddressMask);
+    return (hash >> HashShift << HashShift) | Entry{number} << 1 | crowd;
 }
 
-CellIndex::Crowd* CellIndex::CrowdOf(Entry entry)
+ZNode* CellIndex::NodeOf(Entry entry) const
 {
-    return reinterpret_cast<Crowd*>(entry & AddressMask);
+    const auto place = static_cast<std::uint32_t>(entry) >> 1;
+    return reinterpret_cast<ZNode*>(const_cast<char*>(NodeStore) + (place - 1) * sizeof(ZNode));
 }
 
-CellIndex::CellKey CellIndex::CellOf(Entry entry)
+CellIndex::Crowd* CellIndex::CrowdOf(Entry entry) const
+{
+    return Crowds[(static_cast<std::uint32_t>(entry) >> 1) - 1].get();
+}
+
+CellIndex::CellKey CellIndex::CellOf(Entry entry) const
 {
     if (IsCrowd(entry))
         return CrowdOf(entry)->Cell;
@@ -88,14 +97,39 @@ CellIndex::CellKey CellIndex::CellOf(Entry entry)
     return {node->X, node->Y};
 }
 
+CellIndex::Entry CellIndex::AddCrowd(std::unique_ptr<Crowd> crowd, Entry entry)
+{
+    std::uint32_t number;
+    if (!FreeCrowds.empty()) {
+        number = FreeCrowds.back();
+        Crowds[number - 1] = std::move(crowd);
+        FreeCrowds.pop_back();
+    } else {
+        LINTARA_ASSERT(Crowds.size() < (std::size_t{1} << 31) - 1);
+        // Room for every crowd's number to come free, so that DropCrowd
+        // cannot throw.
+        FreeCrowds.reserve(Crowds.size() + 1);
+        Crowds.push_back(std::move(crowd));
+        number = static_cast<std::uint32_t>(Crowds.size());
+    }
+    return Rehashed(entry, number, CrowdBit);
+}
+
+void CellIndex::DropCrowd(Entry entry)
+{
+    const std::uint32_t number = static_cast<std::uint32_t>(entry) >> 1;
+    Crowds[number - 1].reset();
+    FreeCrowds.push_back(number);
+}
+
 std::size_t CellIndex::Probe(std::int32_t col, std::int32_t row, std::uint64_t hash) const
 {
-    const Entry tag = (hash & TagMask) << TagShift;
+    const Entry bits = hash >> HashShift;
     for (std::size_t i = HomeOf(hash);; i = Next(i)) {
         const Entry entry = Slots[i];
         if (entry == 0)
             return i;
-        if ((entry & ~((Entry{1} << TagShift) - 1)) != tag)
+        if (entry >> HashShift != bits)
             continue;
         const CellKey cell = CellOf(entry);
         if (cell.X == col && cell.Y == row)
@@ -132,7 +166,7 @@ void CellIndex::Insert(ZNode* node)
         InsertShared(slot, node);
         return;
     }
-    Slots[slot] = MakeEntry(node, hash, 0);
+    Slots[slot] = NodeEntry(node, hash);
     ++Used;
 }
 
@@ -145,7 +179,7 @@ void CellIndex::InsertShared(std::size_t slot, ZNode* node)
         auto crowd = std::make_unique<Crowd>(Crowd{{node->X, node->Y}, {alone, node}});
         if (byOrder(node, alone))
             std::swap(crowd->Nodes[0], crowd->Nodes[1]);
-        Slots[slot] = MakeEntry(crowd.release(), entry >> TagShift, CrowdBit);
+        Slots[slot] = AddCrowd(std::move(crowd), entry);
         return;
     }
     std::vector<ZNode*>& nodes = CrowdOf(entry)->Nodes;
@@ -157,8 +191,7 @@ void CellIndex::InsertShared(std::size_t slot, ZNode* node)
 
 void CellIndex::Place(Entry entry)
 {
-    const CellKey cell = CellOf(entry);
-    std::size_t slot = HomeOf(HashOf(cell.X, cell.Y));
+    std::size_t slot = HomeOf(entry);
     while (Slots[slot])
         slot = Next(slot);
     Slots[slot] = entry;
@@ -182,8 +215,9 @@ void CellIndex::Remove(ZNode* node)
         return;  // not on this cell
     nodes.erase(std::next(at).base());
     if (nodes.size() == 1) {
-        Slots[slot] = MakeEntry(nodes.front(), entry >> TagShift, 0);
-        delete crowd;
+        const Entry alone = NodeEntry(nodes.front(), entry);
+        DropCrowd(entry);
+        Slots[slot] = alone;
     }
 }
 
@@ -194,8 +228,7 @@ void CellIndex::EraseSlot(std::size_t slot)
     const auto distance = [size](std::size_t from, std::size_t to) { return to >= from ? to - from : to + size - from; };
     std::size_t hole = slot;
     for (std::size_t i = Next(slot); Slots[i]; i = Next(i)) {
-        const CellKey cell = CellOf(Slots[i]);
-        const std::size_t home = HomeOf(HashOf(cell.X, cell.Y));
+        const std::size_t home = HomeOf(Slots[i]);
         // Move the entry into the hole when its home does not lie in (hole, i].
         if (distance(home, i) >= distance(hole, i)) {
             Slots[hole] = Slots[i];
@@ -219,28 +252,17 @@ void CellIndex::Grow()
     }
     if (old.empty())
         Seed = HashSeed();
-    // Each entry's cell is read from its vertex, which lies anywhere in
-    // memory: ask for the vertices a few entries ahead.
-    constexpr std::size_t Ahead = 48;
-    const std::size_t count = old.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + Ahead < count && old[i + Ahead])
-            __builtin_prefetch(reinterpret_cast<const void*>(old[i + Ahead] & AddressMask));
-        if (old[i])
-            Place(old[i]);
-    }
-}
-
-void CellIndex::DeleteCrowds()
-{
-    for (Entry entry : Slots)
-        if (IsCrowd(entry))
-            delete CrowdOf(entry);
+    for (Entry entry : old)
+        if (entry)
+            Place(entry);
 }
 
 void CellIndex::Clear()
 {
-    DeleteCrowds();
+    Crowds.clear();
+    Crowds.shrink_to_fit();
+    FreeCrowds.clear();
+    FreeCrowds.shrink_to_fit();
     Slots.clear();
     Slots.shrink_to_fit();
     Used = 0;
@@ -255,6 +277,6 @@ void CellIndex::PrefetchSlot(std::int32_t col, std::int32_t row) const
 void CellIndex::PrefetchFirst(std::int32_t col, std::int32_t row) const
 {
     if (!Slots.empty())
-        if (const Entry entry = Slots[HomeOf(HashOf(col, row))])
-            __builtin_prefetch(reinterpret_cast<const void*>(entry & AddressMask));
+        if (const Entry entry = Slots[HomeOf(HashOf(col, row))]; entry && !IsCrowd(entry))
+            __builtin_prefetch(NodeOf(entry));
 }

@@ -5,10 +5,14 @@
 // that a vertex made later (as reading a file makes every vertex) is appended
 // in O(1) however many share its cell. Vertices alone on their cell, nearly
 // all of them in any real graph, cost the index one 8-byte slot and nothing in
-// the vertex. The key of a slot is read from its vertex (or crowd); the
-// pointer's unused top 16 bits hold 16 bits of the cell's hash, so that a
-// probe reads a vertex only when they match (a look-up of an empty cell then
-// seldom reads any, and the longer probe runs of a fuller table cost little).
+// the vertex.
+//
+// A slot holds 32 bits of the cell's hash and the vertex's place in the
+// graph's vertex store (or the crowd's number). A probe reads a vertex only
+// when the hash bits match, so a look-up of an empty cell seldom reads any;
+// and growing or deleting moves entries by their hash bits alone, without
+// reading a vertex: at 9 million vertices, where each such read goes far
+// into memory, that made reading the 3000 x 3000 maze a tenth faster.
 //
 // The hash mixes the cell with a seed drawn once per process, so a file
 // cannot choose cells that all fall on one run of slots.
@@ -18,14 +22,12 @@
 // against 18.9 MB for Abseil's flat_hash_set of the vertices with a seeded
 // hash of their cells (9 bytes a slot, power-of-two sizes), measured by
 // bench/cellindex_bench.cpp; that difference is what keeps reading a big
-// graph within 130 bytes a vertex (bench/compare.sh). Filling costs the same.
-// Abseil's finds cells faster (37 against 44 ns for an occupied cell, 15
-// against 53 ns for an empty one: it reads control bytes a ninth the size of
-// the table), and it would still need the crowds built beside it.
+// graph within 130 bytes a vertex (bench/compare.sh).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ZNode;
@@ -55,7 +57,8 @@ struct BlockAllocator {
 
 class CellIndex {
 public:
-    CellIndex() = default;
+    // For vertices in a store that starts at nodeStore (see objectpool.h).
+    explicit CellIndex(const void* nodeStore);
     ~CellIndex();
     CellIndex(const CellIndex&) = delete;
     CellIndex& operator=(const CellIndex&) = delete;
@@ -86,24 +89,25 @@ private:
         std::int32_t Y;
     };
 
-    // A vertex or crowd address with a tag of its cell's hash in the top 16
-    // bits (user-space addresses have 48 bits) and, in the lowest bit, 1 for
-    // a crowd; 0 is an empty slot.
-    using Entry = std::uintptr_t;
-    static constexpr unsigned TagShift = 48;
-    static constexpr std::uint64_t TagMask = 0xFFFF;
+    // The top 32 bits of the cell's hash, above the vertex's place in the
+    // store plus one, or the crowd's index in Crowds plus one, shifted left
+    // by one with the lowest bit 1 for a crowd; 0 is an empty slot.
+    using Entry = std::uint64_t;
+    static constexpr unsigned HashShift = 32;
     static constexpr Entry CrowdBit = 1;
-    static constexpr Entry AddressMask = ((Entry{1} << TagShift) - 1) & ~CrowdBit;
 
     std::uint64_t HashOf(std::int32_t col, std::int32_t row) const;
-    std::size_t HomeOf(std::uint64_t hash) const;
+    std::size_t HomeOf(std::uint64_t hashOrEntry) const;
     std::size_t Next(std::size_t slot) const { return slot + 1 == Slots.size() ? 0 : slot + 1; }
-    static Entry MakeEntry(const void* address, std::uint64_t hash, Entry crowd);
+    Entry NodeEntry(const ZNode* node, std::uint64_t hash) const;
+    static Entry Rehashed(Entry entry, std::uint32_t number, Entry crowd);
     static bool IsCrowd(Entry entry) { return entry & CrowdBit; }
-    static ZNode* NodeOf(Entry entry);
-    static Crowd* CrowdOf(Entry entry);
-    static CellKey CellOf(Entry entry);
+    ZNode* NodeOf(Entry entry) const;
+    Crowd* CrowdOf(Entry entry) const;
+    CellKey CellOf(Entry entry) const;
     void InsertShared(std::size_t slot, ZNode* node);
+    Entry AddCrowd(std::unique_ptr<Crowd> crowd, Entry entry);
+    void DropCrowd(Entry entry);
     // The slot of the cell, or else the empty slot where its probe ends;
     // the table must not be empty.
     std::size_t Probe(std::int32_t col, std::int32_t row, std::uint64_t hash) const;
@@ -113,9 +117,11 @@ private:
     void EraseSlot(std::size_t slot);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    void DeleteCrowds();
 
+    const char* const NodeStore;
     std::vector<Entry, BlockAllocator<Entry>> Slots;
+    std::vector<std::unique_ptr<Crowd>> Crowds;  // by number; none where one was dropped
+    std::vector<std::uint32_t> FreeCrowds;       // the numbers of those
     std::size_t Used = 0;
     std::uint64_t Seed = 0;  // the process's, set when the table is made
 };

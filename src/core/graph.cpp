@@ -25,6 +25,7 @@ ZNode* ZGraph::AddNode(std::int32_t col, std::int32_t row)
     }
     ++NextSeq;
     ++Changes;
+    InStoreOrder = InStoreOrder && NodeStore.PlaceOf(v) == Nodes.size();
     Nodes.push_back(v);
     Bounds.Placed(col, row);
     return v;
@@ -115,6 +116,7 @@ DetachedNode ZGraph::DetachNode(ZNode* v)
         Path.clear();
     CellsIndex.Remove(v);
     Nodes.erase(v);
+    InStoreOrder = false;
     Bounds.Left(v->X, v->Y);
     DetachedObjects += 1 + d.Edges.size();
     return d;
@@ -246,6 +248,7 @@ void ZGraph::ClearGraph()
         NextSeq = 0;
     }
     CellsIndex.Clear();
+    InStoreOrder = true;
     Bounds.Cleared();
     Path.clear();
     StartNode = EndNode = nullptr;

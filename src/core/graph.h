@@ -92,6 +92,13 @@ public:
     // vertex of the graph.
     void MoveNode(ZNode* v, std::int32_t col, std::int32_t row);
 
+    // True while each vertex of Nodes lies at the place of the store that is
+    // its index in Nodes, as in a graph that has only gained vertices since
+    // it was made or cleared (a graph just read, say). Then IndexInStore(v)
+    // gives v's index in Nodes without reading v.
+    bool NodesInStoreOrder() const { return InStoreOrder; }
+    std::size_t IndexInStore(const ZNode* v) const { return NodeStore.PlaceOf(v); }
+
     // Grows with every change of vertices, edges or cells (not names, marks
     // or tags), so that views can tell when their caches are stale.
     std::uint64_t Revision() const { return Changes; }
@@ -106,11 +113,6 @@ private:
     void DestroyConnector(ZNodeConnector* e);
     void Renumber();
 
-    std::uint64_t Changes = 0;
-    std::size_t DetachedObjects = 0;  // vertices and edges held by records
-    CellIndex CellsIndex;
-    VertexBounds Bounds;
-    std::uint32_t NextSeq = 0;  // Order() of the next vertex
     // Where the vertices and the edges live, half of the space each: room
     // for 260 million vertices and 520 million edges, all within the 32 GiB
     // that LinkList reaches; less where the address space is limited.
@@ -118,4 +120,10 @@ private:
     ObjectPool NodeStore{Space.Start(), Space.Bytes() / 2, sizeof(ZNode), alignof(ZNode)};
     ObjectPool ConnectorStore{Space.Start() + Space.Bytes() / 2, Space.Bytes() / 2, sizeof(ZNodeConnector),
                               alignof(ZNodeConnector)};
+    std::uint64_t Changes = 0;
+    std::size_t DetachedObjects = 0;  // vertices and edges held by records
+    CellIndex CellsIndex{Space.Start()};
+    VertexBounds Bounds;
+    std::uint32_t NextSeq = 0;  // Order() of the next vertex
+    bool InStoreOrder = true;
 };

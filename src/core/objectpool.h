@@ -47,6 +47,12 @@ public:
     void Free(void* place);
     // Gives all memory back; the objects must be destroyed already.
     void Release();
+    // The place of an object of the pool, counted from the start: objects
+    // carved one after another have consecutive places.
+    std::size_t PlaceOf(const void* object) const
+    {
+        return static_cast<std::size_t>(static_cast<const char*>(object) - Start) / Size;
+    }
 
 private:
     void Back();

@@ -234,6 +234,45 @@ TEST(ZGraph, ClearGraphEmptiesEverythingItOwns)
     EXPECT_EQ(g.NodeAt(0, 0), again);
 }
 
+// Where the graph says its vertices lie in store order, IndexInStore is the
+// index in Nodes; removing a vertex ends that until the graph is cleared.
+TEST(ZGraph, StoreOrderHoldsWhileVerticesAreOnlyAdded)
+{
+    const auto indexesMatch = [](const ZGraph& g) {
+        std::size_t i = 0;
+        for (const ZNode* v : g.Nodes)
+            if (g.IndexInStore(v) != i++)
+                return false;
+        return true;
+    };
+    ZGraph g;
+    EXPECT_TRUE(g.NodesInStoreOrder());
+    for (int i = 0; i < 2000; ++i)  // past the first step of memory
+        g.AddNode(i % 7, i / 7);
+    g.ConnectNodes(g.Nodes.front(), g.Nodes.back());
+    g.MoveNode(g.Nodes.front(), 99, 99);
+    EXPECT_TRUE(g.NodesInStoreOrder());
+    EXPECT_TRUE(indexesMatch(g));
+
+    g.DeleteNode(3, 0);
+    EXPECT_FALSE(g.NodesInStoreOrder());
+    g.AddNode(3, 0);  // takes the freed place, or one past the end
+    EXPECT_FALSE(g.NodesInStoreOrder());
+
+    g.ClearGraph();
+    EXPECT_TRUE(g.NodesInStoreOrder());
+    for (int i = 0; i < 10; ++i)
+        g.AddNode(i, 0);
+    EXPECT_TRUE(g.NodesInStoreOrder());
+    EXPECT_TRUE(indexesMatch(g));
+
+    // Undone deletion: the vertex is back at its index, but the graph no
+    // longer vouches for the order.
+    DetachedNode d = g.DetachNode(g.Nodes.front());
+    g.RestoreNode(d);
+    EXPECT_FALSE(g.NodesInStoreOrder());
+}
+
 TEST(ZGraph, MoveNodeKeepsTheCellIndexRight)
 {
     ZGraph g;
