@@ -12,7 +12,8 @@
 // when the hash bits match, so a look-up of an empty cell seldom reads any;
 // and growing or deleting moves entries by their hash bits alone, without
 // reading a vertex: at 9 million vertices, where each such read goes far
-// into memory, that made reading the 3000 x 3000 maze a tenth faster.
+// into memory, growing took 0.5 s of reading the 3000 x 3000 maze, and now
+// takes about 0.2 s.
 //
 // The hash mixes the cell with a seed drawn once per process, so a file
 // cannot choose cells that all fall on one run of slots.

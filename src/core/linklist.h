@@ -14,6 +14,8 @@
 // the neighbour too.
 #pragma once
 
+#include "check.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -142,7 +144,15 @@ private:
 
     // The distance from this list to an object, in steps. The caller's
     // store keeps every object close enough and 16-byte aligned.
-    std::int32_t Offset(const void* object) const;
+    std::int32_t Offset(const void* object) const
+    {
+        const std::intptr_t distance =
+            reinterpret_cast<std::intptr_t>(object) - reinterpret_cast<std::intptr_t>(this);
+        LINTARA_ASSERT(distance % Step == 0);
+        const std::intptr_t steps = distance / Step;
+        LINTARA_ASSERT(steps >= INT32_MIN && steps <= INT32_MAX);
+        return static_cast<std::int32_t>(steps);
+    }
     std::uintptr_t At(std::int32_t offset) const
     {
         return reinterpret_cast<std::uintptr_t>(this) + static_cast<std::uintptr_t>(offset * Step);
