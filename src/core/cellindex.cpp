@@ -268,15 +268,21 @@ void CellIndex::Clear()
     Used = 0;
 }
 
-void CellIndex::PrefetchSlot(std::int32_t col, std::int32_t row) const
+void CellIndex::PrefetchHome(std::uint64_t hash) const
 {
     if (!Slots.empty())
-        __builtin_prefetch(&Slots[HomeOf(HashOf(col, row))]);
+        __builtin_prefetch(&Slots[HomeOf(hash)]);
 }
 
-void CellIndex::PrefetchFirst(std::int32_t col, std::int32_t row) const
+ZNode* CellIndex::Candidate(std::uint64_t hash) const
 {
-    if (!Slots.empty())
-        if (const Entry entry = Slots[HomeOf(HashOf(col, row))]; entry && !IsCrowd(entry))
-            __builtin_prefetch(NodeOf(entry));
+    if (Slots.empty())
+        return nullptr;
+    for (std::size_t i = HomeOf(hash);; i = Next(i)) {
+        const Entry entry = Slots[i];
+        if (entry == 0)
+            return nullptr;
+        if (entry >> HashShift == hash >> HashShift)
+            return IsCrowd(entry) ? CrowdOf(entry)->Nodes.front() : NodeOf(entry);
+    }
 }

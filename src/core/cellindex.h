@@ -77,11 +77,18 @@ public:
     std::size_t CellCount() const { return Used; }
     std::size_t TableBytes() const { return Slots.size() * sizeof(Entry); }
 
-    // Hints for a batch of look-ups: ask the processor to fetch the cell's
-    // home slot, or (once that has arrived) the vertex it holds, so that the
-    // memory reads of many look-ups overlap. They change nothing.
-    void PrefetchSlot(std::int32_t col, std::int32_t row) const;
-    void PrefetchFirst(std::int32_t col, std::int32_t row) const;
+    // Look-ups in bulk. The slot where a cell's probe starts grows with the
+    // top bits of its hash, so look-ups taken in the order of their hashes
+    // walk the table from front to back. PrefetchHome asks the processor for
+    // that slot, so that the memory reads of many look-ups overlap; it
+    // changes nothing. Candidate gives the first vertex (in vertex-list
+    // order) of the first slot on the cell's probe that carries the hash's
+    // bits, found without reading any vertex: none means the cell is empty,
+    // but a vertex may (rarely) lie on another cell, and the caller checks
+    // its cell.
+    std::uint64_t HashOf(std::int32_t col, std::int32_t row) const;
+    void PrefetchHome(std::uint64_t hash) const;
+    ZNode* Candidate(std::uint64_t hash) const;
 
 private:
     struct Crowd;
@@ -97,7 +104,6 @@ private:
     static constexpr unsigned HashShift = 32;
     static constexpr Entry CrowdBit = 1;
 
-    std::uint64_t HashOf(std::int32_t col, std::int32_t row) const;
     std::size_t HomeOf(std::uint64_t hashOrEntry) const;
     std::size_t Next(std::size_t slot) const { return slot + 1 == Slots.size() ? 0 : slot + 1; }
     Entry NodeEntry(const ZNode* node, std::uint64_t hash) const;

@@ -62,7 +62,7 @@ public:
     // The first vertex in Nodes on the cell, or none. O(1) on average.
     ZNode* NodeAt(std::int32_t col, std::int32_t row) const;
     // The cell index, for callers that look up many cells at once and hint
-    // the processor first (CellIndex::PrefetchSlot, PrefetchFirst).
+    // the processor first (CellIndex::PrefetchHome, Candidate).
     const CellIndex& Cells() const { return CellsIndex; }
     // Deletes the vertex on the cell (the older one where two share it) with
     // all its edges; nothing when the cell is empty. A Path that holds the

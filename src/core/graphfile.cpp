@@ -156,7 +156,7 @@ public:
         const CellIndex& index = graph.Cells();
         for (std::size_t i = 0; i < Count; ++i)
             if (Lines[i].Cell.Valid)
-                index.PrefetchSlot(Lines[i].Cell.X, Lines[i].Cell.Y);
+                index.PrefetchHome(index.HashOf(Lines[i].Cell.X, Lines[i].Cell.Y));
         for (std::size_t i = 0; i < Count; ++i) {
             ZNode* v = AddVertex(graph, Lines[i].Cell);
             if (Lines[i].Kind == Role::Start)
@@ -207,52 +207,93 @@ void JoinCells(ZGraph& graph, const CellPair& cells, ZNode* a, ZNode* b, const M
 }
 
 // Connector lines that follow one another are joined in batches. In a big
-// file their cells lie anywhere, so each line costs a chain of memory reads
-// (index slot, vertex, edge list); a batch asks for the reads of all
-// its lines one stage at a time, so that they overlap instead of waiting on
-// each other. The lines are still joined, and reported, in file order.
+// file their cells lie anywhere, so each line costs memory reads far apart:
+// two slots of the cell index and two vertices. A batch is large, and looks
+// up all its cells in the order of their slots, so that the slots are read
+// from front to back of the index rather than at random (at 9 million
+// vertices, where each random read also misses the address translation
+// caches, that matters most); then it joins the lines in file order, asking
+// for the vertices a few lines ahead. The lines are still joined, and
+// reported, in file order.
 class ConnectorBatch {
 public:
     void Add(const CellPair& cells)
     {
-        Line& line = Lines[Count++];
+        if (Lines.empty())
+            Lines.reserve(Capacity);
+        Line line;
         std::copy(std::begin(cells), std::end(cells), std::begin(line.Cells));
+        Lines.push_back(line);
     }
-    bool Full() const { return Count == Capacity; }
+    bool Full() const { return Lines.size() == Capacity; }
 
     void Join(ZGraph& graph, const MessageHandler& onMessage)
     {
-        const CellIndex& index = graph.Cells();
-        for (std::size_t i = 0; i < Count; ++i) {
-            index.PrefetchSlot(Lines[i].Cells[0], Lines[i].Cells[1]);
-            index.PrefetchSlot(Lines[i].Cells[2], Lines[i].Cells[3]);
-        }
-        for (std::size_t i = 0; i < Count; ++i) {
-            index.PrefetchFirst(Lines[i].Cells[0], Lines[i].Cells[1]);
-            index.PrefetchFirst(Lines[i].Cells[2], Lines[i].Cells[3]);
-        }
-        for (std::size_t i = 0; i < Count; ++i) {
+        if (Lines.empty())
+            return;
+        FindCandidates(graph.Cells());
+        const std::size_t n = Lines.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + Ahead < n)
+                for (const ZNode* v : Lines[i + Ahead].Ends)
+                    if (v)
+                        __builtin_prefetch(v);
             Line& line = Lines[i];
-            line.A = graph.NodeAt(line.Cells[0], line.Cells[1]);
-            line.B = graph.NodeAt(line.Cells[2], line.Cells[3]);
-            for (const ZNode* v : {line.A, line.B})
-                if (v)
-                    __builtin_prefetch(v->Links.Storage());
+            ZNode* a = OnCell(graph, line.Ends[0], line.Cells[0], line.Cells[1]);
+            ZNode* b = OnCell(graph, line.Ends[1], line.Cells[2], line.Cells[3]);
+            JoinCells(graph, line.Cells, a, b, onMessage);
         }
-        for (std::size_t i = 0; i < Count; ++i)
-            JoinCells(graph, Lines[i].Cells, Lines[i].A, Lines[i].B, onMessage);
-        Count = 0;
+        Lines.clear();
     }
 
 private:
     struct Line {
         CellPair Cells;
-        ZNode* A;
-        ZNode* B;
+        ZNode* Ends[2];  // the index's candidates for the two cells
     };
-    static constexpr std::size_t Capacity = 64;
-    Line Lines[Capacity];
-    std::size_t Count = 0;
+    static constexpr std::size_t Capacity = std::size_t{1} << 16;
+    static constexpr std::size_t Ahead = 8;
+    static constexpr unsigned BucketBits = 10;
+
+    // Every cell's candidate, looked up in the order of the hashes' top bits.
+    void FindCandidates(const CellIndex& index)
+    {
+        const std::size_t cells = 2 * Lines.size();
+        Hashes.resize(cells);
+        Order.resize(cells);
+        std::fill(std::begin(Counts), std::end(Counts), 0);
+        for (std::size_t j = 0; j < cells; ++j) {
+            const std::int32_t* cell = Lines[j / 2].Cells + 2 * (j % 2);
+            Hashes[j] = index.HashOf(cell[0], cell[1]);
+            ++Counts[Bucket(Hashes[j]) + 1];
+        }
+        for (std::size_t b = 1; b <= Buckets; ++b)
+            Counts[b] += Counts[b - 1];
+        for (std::size_t j = 0; j < cells; ++j)
+            Order[Counts[Bucket(Hashes[j])]++] = static_cast<std::uint32_t>(j);
+        for (std::size_t k = 0; k < cells; ++k) {
+            if (k + 4 * Ahead < cells)
+                index.PrefetchHome(Hashes[Order[k + 4 * Ahead]]);
+            const std::uint32_t j = Order[k];
+            Lines[j / 2].Ends[j % 2] = index.Candidate(Hashes[j]);
+        }
+    }
+    static std::size_t Bucket(std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - BucketBits)); }
+
+    // The candidate when it lies on the cell, else the first vertex of the
+    // cell (the candidate was another cell's).
+    static ZNode* OnCell(const ZGraph& graph, ZNode* candidate, std::int32_t col, std::int32_t row)
+    {
+        if (!candidate || (candidate->X == col && candidate->Y == row))
+            return candidate;
+        return graph.NodeAt(col, row);
+    }
+
+    static constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
+    std::vector<Line> Lines;
+    std::vector<std::uint64_t> Hashes;
+    std::vector<std::uint32_t> Order;
+    std::size_t Counts[Buckets + 1];
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "graphfile.h"
 
+#include "cellindex.h"
+#include "graph.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -415,6 +418,31 @@ TEST(ReadGraph, SurvivesHostileFiles)
         ExpectStableRoundTrip(data);
 }
 
+// The graph file read one line at a time, with the reader's line functions;
+// the messages.
+std::vector<std::string> ReadLineByLine(ZGraph& g, const std::string& file)
+{
+    std::vector<std::string> messages;
+    const MessageHandler collect = [&](const std::string& text) { messages.push_back(text); };
+    std::istringstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t sep = line.find_first_of(" \t");
+        const std::string keyword = line.substr(0, sep);
+        const std::string rest = line.substr(sep + 1);
+        if (keyword == "NODE")
+            ParseNodeLine(g, rest);
+        else if (keyword == "START")
+            g.StartNode = ParseNodeLine(g, rest);
+        else if (keyword == "FINISH")
+            g.EndNode = ParseNodeLine(g, rest);
+        else if (keyword == "CONNECTOR" || keyword == "connector")
+            ParseConnectorLine(g, rest, collect);
+        else
+            messages.push_back(BadKeyword + keyword);
+    }
+    return messages;
+}
+
 // Vertex lines and connector lines are each handled in batches; the graph
 // and the messages must be those of reading the lines one by one, also
 // across batch boundaries and with small read buffers, with marks, names,
@@ -452,24 +480,7 @@ TEST(ReadGraph, BatchedLinesGiveWhatLineByLineReadingGives)
     const std::vector<std::string> messages = Read(batched, file);
 
     ZGraph lineByLine;
-    std::vector<std::string> expected;
-    const MessageHandler collect = [&](const std::string& text) { expected.push_back(text); };
-    std::istringstream lines(file);
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t sep = line.find_first_of(" \t");
-        const std::string keyword = line.substr(0, sep);
-        const std::string rest = line.substr(sep + 1);
-        if (keyword == "NODE")
-            ParseNodeLine(lineByLine, rest);
-        else if (keyword == "START")
-            lineByLine.StartNode = ParseNodeLine(lineByLine, rest);
-        else if (keyword == "FINISH")
-            lineByLine.EndNode = ParseNodeLine(lineByLine, rest);
-        else if (keyword == "CONNECTOR" || keyword == "connector")
-            ParseConnectorLine(lineByLine, rest, collect);
-        else
-            expected.push_back(BadKeyword + keyword);
-    }
+    const std::vector<std::string> expected = ReadLineByLine(lineByLine, file);
     EXPECT_EQ(Describe(batched), Describe(lineByLine));
     EXPECT_EQ(messages, expected);
     ZGraph smallReads;
@@ -478,4 +489,53 @@ TEST(ReadGraph, BatchedLinesGiveWhatLineByLineReadingGives)
     EXPECT_GT(batched.Connectors.size(), 20u);
     EXPECT_GT(batched.Nodes.size(), 500u);
     EXPECT_GT(messages.size(), 100u);
+}
+
+// Connector lines are looked up in bulk, by 32 bits of each cell's hash in
+// the cell index, and the vertex found is checked against the cell. Among
+// 409,600 cells some two share those bits (about 19 pairs are expected), and
+// then the look-up finds the other cell's vertex first. A long run of
+// connector lines, over several batches, on such cells and on random ones
+// (some empty, some shared), gives what reading line by line gives.
+TEST(ReadGraph, ConnectorLinesOnCellsWhoseHashBitsCollide)
+{
+    constexpr int Side = 640;
+    std::string file;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            file += "NODE " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    file += "NODE 5 5 twin\n";
+
+    std::vector<std::pair<int, int>> colliding;
+    {
+        ZGraph grid;
+        Read(grid, file);
+        const CellIndex& index = grid.Cells();
+        for (const ZNode* v : grid.Nodes) {
+            const ZNode* candidate = index.Candidate(index.HashOf(v->X, v->Y));
+            if (candidate->X != v->X || candidate->Y != v->Y)
+                colliding.emplace_back(v->X, v->Y);
+        }
+    }
+    ASSERT_FALSE(colliding.empty());
+
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> cell(-2, Side + 1);
+    const auto line = [](int x1, int y1, int x2, int y2) {
+        return "CONNECTOR " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+               std::to_string(y2) + "\n";
+    };
+    for (int i = 0; i < 150000; ++i) {
+        if (i % 1000 == 0)
+            for (const auto& [x, y] : colliding)
+                file += line(x, y, x + 1, y) + line(x, y - 1, x, y) + line(5, 5, x, y);
+        file += line(cell(rng), cell(rng), cell(rng), cell(rng));
+    }
+
+    ZGraph batched;
+    const std::vector<std::string> messages = Read(batched, file);
+    ZGraph lineByLine;
+    EXPECT_EQ(messages, ReadLineByLine(lineByLine, file));
+    EXPECT_EQ(Describe(batched), Describe(lineByLine));
+    EXPECT_GT(batched.Connectors.size(), 140000u);
 }
