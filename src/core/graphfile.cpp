@@ -221,9 +221,8 @@ public:
     {
         if (Lines.empty())
             Lines.reserve(Capacity);
-        Line line;
-        std::copy(std::begin(cells), std::end(cells), std::begin(line.Cells));
-        Lines.push_back(line);
+        Lines.emplace_back();
+        std::copy(std::begin(cells), std::end(cells), std::begin(Lines.back().Cells));
     }
     bool Full() const { return Lines.size() == Capacity; }
 
@@ -235,50 +234,50 @@ public:
         const std::size_t n = Lines.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (i + Ahead < n)
-                for (const ZNode* v : Lines[i + Ahead].Ends)
-                    if (v)
+                for (std::size_t j = 2 * (i + Ahead); j < 2 * (i + Ahead) + 2; ++j)
+                    if (const ZNode* v = Candidate(j))
                         __builtin_prefetch(v);
-            Line& line = Lines[i];
-            ZNode* a = OnCell(graph, line.Ends[0], line.Cells[0], line.Cells[1]);
-            ZNode* b = OnCell(graph, line.Ends[1], line.Cells[2], line.Cells[3]);
-            JoinCells(graph, line.Cells, a, b, onMessage);
+            const CellPair& cells = Lines[i].Cells;
+            ZNode* a = OnCell(graph, Candidate(2 * i), cells[0], cells[1]);
+            ZNode* b = OnCell(graph, Candidate(2 * i + 1), cells[2], cells[3]);
+            JoinCells(graph, cells, a, b, onMessage);
         }
         Lines.clear();
     }
 
 private:
-    struct Line {
-        CellPair Cells;
-        ZNode* Ends[2];  // the index's candidates for the two cells
-    };
-    static constexpr std::size_t Capacity = std::size_t{1} << 16;
+    static constexpr std::size_t Capacity = std::size_t{1} << 15;
     static constexpr std::size_t Ahead = 8;
     static constexpr unsigned BucketBits = 10;
+    static constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
 
     // Every cell's candidate, looked up in the order of the hashes' top bits.
     void FindCandidates(const CellIndex& index)
     {
         const std::size_t cells = 2 * Lines.size();
-        Hashes.resize(cells);
+        Found.resize(cells);
         Order.resize(cells);
         std::fill(std::begin(Counts), std::end(Counts), 0);
         for (std::size_t j = 0; j < cells; ++j) {
             const std::int32_t* cell = Lines[j / 2].Cells + 2 * (j % 2);
-            Hashes[j] = index.HashOf(cell[0], cell[1]);
-            ++Counts[Bucket(Hashes[j]) + 1];
+            Found[j] = index.HashOf(cell[0], cell[1]);
+            ++Counts[Bucket(Found[j]) + 1];
         }
         for (std::size_t b = 1; b <= Buckets; ++b)
             Counts[b] += Counts[b - 1];
         for (std::size_t j = 0; j < cells; ++j)
-            Order[Counts[Bucket(Hashes[j])]++] = static_cast<std::uint32_t>(j);
+            Order[Counts[Bucket(Found[j])]++] = static_cast<std::uint32_t>(j);
+        // Each cell's hash gives way to its candidate; the hashes ahead are
+        // still there to fetch.
         for (std::size_t k = 0; k < cells; ++k) {
             if (k + 4 * Ahead < cells)
-                index.PrefetchHome(Hashes[Order[k + 4 * Ahead]]);
+                index.PrefetchHome(Found[Order[k + 4 * Ahead]]);
             const std::uint32_t j = Order[k];
-            Lines[j / 2].Ends[j % 2] = index.Candidate(Hashes[j]);
+            Found[j] = reinterpret_cast<std::uintptr_t>(index.Candidate(Found[j]));
         }
     }
     static std::size_t Bucket(std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - BucketBits)); }
+    ZNode* Candidate(std::size_t j) const { return reinterpret_cast<ZNode*>(static_cast<std::uintptr_t>(Found[j])); }
 
     // The candidate when it lies on the cell, else the first vertex of the
     // cell (the candidate was another cell's).
@@ -289,9 +288,11 @@ private:
         return graph.NodeAt(col, row);
     }
 
-    static constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
+    struct Line {
+        CellPair Cells;
+    };
     std::vector<Line> Lines;
-    std::vector<std::uint64_t> Hashes;
+    std::vector<std::uint64_t> Found;  // per cell (two a line): its hash, then its candidate
     std::vector<std::uint32_t> Order;
     std::size_t Counts[Buckets + 1];
 };
