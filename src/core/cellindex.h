@@ -33,7 +33,7 @@
 
 class ZNode;
 
-// Memory for the big tables and blocks of a graph; FreeBlock takes the same
+// Memory for the big tables of a graph; FreeBlock takes the same
 // size and alignment. The system is not asked for huge pages: they made
 // reading the 1000 x 1000 maze about a tenth faster in processor time, but on
 // a virtual machine whose host takes back free memory, a process started

@@ -214,8 +214,8 @@ void JoinCells(ZGraph& graph, const CellPair& cells, ZNode* a, ZNode* b, const M
 // then it joins the lines in file order, asking for the vertices a few lines
 // ahead. The lines are still joined, and reported, in file order. On the
 // 1000 x 1000 maze this took reading from 0.35 to 0.31 s, and on the 3000 x
-// 3000 maze `lintara-cli search` from 5.4 to 4.5 s; the batch's 1.3 MB is
-// what keeps the first within 130 bytes a vertex.
+// 3000 maze `lintara-cli search` from 5.4 to 4.5 s. A batch takes 1.3 MB (a
+// longer one, of 3.6 MB, put reading the first past 130 bytes a vertex).
 class ConnectorBatch {
 public:
     void Add(const CellPair& cells)

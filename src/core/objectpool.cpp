@@ -1,7 +1,5 @@
 #include "objectpool.h"
 
-#include "check.h"
-
 #include <algorithm>
 #include <new>
 
@@ -52,6 +50,14 @@ void* Reserve(void* start, std::size_t bytes)
     return mmap(start, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | fixed, -1, 0);
 }
 
+// A place: at least a pointer, since a free place holds the next one, and a
+// whole number of alignments.
+std::size_t PlaceSize(std::size_t objectSize, std::size_t objectAlign)
+{
+    const std::size_t align = std::max(objectAlign, alignof(void*));
+    return (std::max(objectSize, sizeof(void*)) + align - 1) / align * align;
+}
+
 }  // namespace
 
 AddressRange::AddressRange(std::size_t bytes, std::size_t least) : Length(bytes)
@@ -69,14 +75,6 @@ AddressRange::AddressRange(std::size_t bytes, std::size_t least) : Length(bytes)
 AddressRange::~AddressRange()
 {
     munmap(Begin, Length);
-}
-
-// A place: at least a pointer, since a free place holds the next one, and a
-// whole number of alignments.
-std::size_t PlaceSize(std::size_t objectSize, std::size_t objectAlign)
-{
-    const std::size_t align = std::max(objectAlign, alignof(void*));
-    return (std::max(objectSize, sizeof(void*)) + align - 1) / align * align;
 }
 
 ObjectPool::ObjectPool(char* start, std::size_t bytes, std::size_t objectSize, std::size_t objectAlign)
@@ -135,11 +133,17 @@ void ObjectPool::Free(void* place)
 void ObjectPool::Release()
 {
     if (Backed != Start) {
-        Unpoison(Start, static_cast<std::size_t>(Backed - Start));
-        // A fresh reservation over the used part drops its memory.
-        const void* again = Reserve(Start, static_cast<std::size_t>(Backed - Start));
-        LINTARA_ASSERT(again == Start);
+        const auto used = static_cast<std::size_t>(Backed - Start);
+        Unpoison(Start, used);
+        // A fresh reservation over the used part drops its memory; should
+        // the system refuse that, the memory is dropped and stays usable.
+        if (Reserve(Start, used) == Start)
+            Backed = Start;
+        else {
+            madvise(Start, used, MADV_DONTNEED);
+            Poison(Start, used);
+        }
     }
-    Carve = Backed = Start;
+    Carve = Start;
     FreeList = nullptr;
 }
