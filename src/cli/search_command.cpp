@@ -10,7 +10,6 @@
 #include "commands.h"
 
 #include "check.h"
-#include "connectorwalk.h"
 #include "levels.h"
 #include "search.h"
 #include "terminaltext.h"
@@ -24,30 +23,16 @@ namespace cli {
 
 namespace {
 
-// The position of each vertex in Nodes. A graph that has only gained
-// vertices since it was cleared, as a graph just read, has them in store
-// order, which gives the position without reading the vertex; and it numbers
-// them with consecutive order keys, which serve otherwise.
+// The position of each vertex in Nodes. A graph just read has only gained
+// vertices since it was cleared, so they lie in store order, which gives the
+// position without reading the vertex.
 class NodeIndex {
 public:
-    explicit NodeIndex(const ZGraph& graph)
-        : Graph(graph),
-          InStore(graph.NodesInStoreOrder()),
-          Base(graph.Nodes.empty() ? 0 : graph.Nodes.front()->Order())
-    {
-        LINTARA_ASSERT(graph.Nodes.empty() || graph.Nodes.back()->Order() - Base == graph.Nodes.size() - 1);
-    }
-    // Whether a position costs no read of the vertex.
-    bool Free() const { return InStore; }
-    std::size_t operator()(const ZNode* v) const
-    {
-        return InStore ? Graph.IndexInStore(v) : static_cast<std::size_t>(v->Order() - Base);
-    }
+    explicit NodeIndex(const ZGraph& graph) : Graph(graph) { LINTARA_ASSERT(graph.NodesInStoreOrder()); }
+    std::size_t operator()(const ZNode* v) const { return Graph.IndexInStore(v); }
 
 private:
     const ZGraph& Graph;
-    bool InStore;
-    std::uint64_t Base;
 };
 
 class Report {
@@ -211,18 +196,12 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
         out << "null";
     out << ",\"edges\":[";
     comma = "";
-    const auto writeEdge = [&](const ZNodeConnector* e) {
+    for (const ZNodeConnector* e : graph.Connectors) {
         Piece record;
         record << comma << "[" << index(e->First) << "," << index(e->Second) << "]";
         out << record.Text();
         comma = ",";
-    };
-    // The ends are fetched ahead only where their positions are read from them.
-    if (index.Free())
-        for (const ZNodeConnector* e : graph.Connectors)
-            writeEdge(e);
-    else
-        ForEachConnectorWithEnds(graph.Connectors, writeEdge);
+    }
     out << "],\"path\":[";
     comma = "";
     for (const ZNode* v : graph.Path) {
