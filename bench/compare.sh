@@ -71,7 +71,7 @@ median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 col() { cut -d' ' -f"$2" "$tmp/$1.runs" | median; }
 
 vertices=$(grep -c -E '^(NODE|START|FINISH) ' "$maze")
-echo "$(basename "$maze"): $(du -h "$maze" | cut -f1), $vertices vertices, $runs runs each (interleaved), $(nproc) CPUs"
+echo "$(basename "$maze"): $(du -hL "$maze" | cut -f1), $vertices vertices, $runs runs each (interleaved), $(nproc) CPUs"
 printf '%-32s %10s %10s %12s %10s\n' "program" "CPU s" "wall s" "peak RSS MB" "bytes/vtx"
 row() {
   awk -v l="$1" -v c="$(col "$2" 1)" -v w="$(col "$2" 2)" -v k="$(col "$2" 3)" -v n="$vertices" \
