@@ -41,7 +41,7 @@ std::vector<std::uint32_t> RandomPlaces(std::size_t count, std::size_t below)
     return places;
 }
 
-// Records a second, shown as the time per record.
+// The records done a second.
 void SetRecordCounter(benchmark::State& state, std::size_t records)
 {
     state.counters["records"] =
@@ -75,7 +75,7 @@ void BM_RecordTouches(benchmark::State& state)
     std::vector<Record> store(records);
     for (Record& r : store)
         r.Words[0] = 1;
-    std::vector<std::uint32_t> places = RandomPlaces(2 * records, records);
+    const std::vector<std::uint32_t> places = RandomPlaces(2 * records, records);
     std::uint64_t sum = 0;
     for (auto _ : state) {
         // Ordering is part of the cost of taking the touches in order.
