@@ -77,10 +77,12 @@ void BM_RecordTouches(benchmark::State& state)
         r.Words[0] = 1;
     const std::vector<std::uint32_t> places = RandomPlaces(2 * records, records);
     std::uint64_t sum = 0;
+    std::vector<std::uint32_t> inOrder;
     for (auto _ : state) {
         // Ordering is part of the cost of taking the touches in order.
-        const std::vector<std::uint32_t> touches =
-            ordered ? InPageOrder(places, records, std::max<std::size_t>(32768, records / 4)) : places;
+        if (ordered)
+            inOrder = InPageOrder(places, records, std::max<std::size_t>(32768, records / 4));
+        const std::vector<std::uint32_t>& touches = ordered ? inOrder : places;
         for (std::size_t i = 0; i < touches.size(); ++i) {
             if (i + Ahead < touches.size())
                 __builtin_prefetch(&store[touches[i + Ahead]]);
