@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "formatdetect.h"
 #include "terminaltext.h"
 
 #include <cerrno>
@@ -9,10 +10,9 @@
 
 namespace cli {
 
-void LoadGraphFile(const std::string& fileName, ZGraph& graph, const MessageHandler& onMessage)
+std::unique_ptr<ZGraph> LoadGraphFile(const std::string& fileName, const MessageHandler& onMessage)
 {
-    FileStream in(fileName, FileStream::Mode::Read);
-    ReadGraph(graph, in, onMessage);
+    return ReadGraphFile(fileName, DetectFormat(fileName), onMessage);
 }
 
 #if defined(__has_feature)

@@ -34,9 +34,10 @@ int SaveCommand(const Args& args);
 int RenderCommand(const Args& args);  // render_command.cpp
 int ConvertCommand(const Args& args);  // convert_command.cpp
 
-// Reads the graph file as the editor opens it. Throws FileError
-// "Cannot open file NAME" and the stream's errors.
-void LoadGraphFile(const std::string& fileName, ZGraph& graph, const MessageHandler& onMessage);
+// Reads the graph file as the editor opens it, in the format its content
+// shows (formatdetect.h). Throws FileError "Cannot open file NAME", the
+// stream's errors and FormatError.
+std::unique_ptr<ZGraph> LoadGraphFile(const std::string& fileName, const MessageHandler& onMessage);
 
 // Ends the life of a command's graph just before the program exits. Taking
 // apart a graph of millions of vertices costs a noticeable part of a

@@ -3,6 +3,7 @@
 // extension unless given.
 #include "commands.h"
 
+#include "formatdetect.h"
 #include "graphformat.h"
 
 namespace cli {
@@ -41,7 +42,8 @@ int ConvertCommand(const Args& args)
     }
     if (files.size() != 2)
         throw UsageError("convert needs IN and OUT");
-    const GraphFormat inFormat = FormatFor(files[0], from, "--from");
+    // Without --from, the input's format is what its content shows.
+    const GraphFormat inFormat = from.empty() ? DetectFormat(files[0]) : FormatFor(files[0], from, "--from");
     const GraphFormat outFormat = FormatFor(files[1], to, "--to");
     std::unique_ptr<ZGraph> graph = ReadGraphFile(files[0], inFormat, PrintMessage);
     WriteGraphFile(*graph, files[1], outFormat);

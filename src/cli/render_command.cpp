@@ -140,8 +140,7 @@ RenderOptions ParseRenderArgs(const Args& args)
 int RenderCommand(const Args& args)
 {
     const RenderOptions options = ParseRenderArgs(args);
-    auto graph = std::make_unique<ZGraph>();
-    LoadGraphFile(options.FileName, *graph, PrintMessage);
+    std::unique_ptr<ZGraph> graph = LoadGraphFile(options.FileName, PrintMessage);
     const bool stepped = options.Step.has_value() || options.AllPaths || options.LevelColours;
     std::optional<SearchStepper> stepper;
     if (options.Search && graph->StartNode && graph->EndNode && graph->StartNode != graph->EndNode) {

@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "atomicfile.h"
+#include "graphformat.h"
 
 namespace cli {
 
@@ -14,9 +15,15 @@ int SaveCommand(const Args& args)
         if (arg.size() > 1 && arg.compare(0, 2, "--") == 0)
             throw UsageError("save has no option " + arg);
 
-    auto graph = std::make_unique<ZGraph>();
-    LoadGraphFile(args[0], *graph, PrintMessage);
-    WriteFileAtomically(args[1], [&](TStream& out) { WriteGraph(*graph, out); });
+    // save writes the editor's own format only; a name that promises
+    // another would get .grf text under a foreign extension.
+    if (const auto format = FormatOfFile(args[1]); format && *format != GraphFormat::Grf)
+        throw UsageError("save writes .grf files; use convert to write " + std::string(InfoOf(*format).Caption));
+    std::unique_ptr<ZGraph> graph = LoadGraphFile(args[0], PrintMessage);
+    std::size_t joined = 0;
+    WriteFileAtomically(args[1], [&](TStream& out) { joined = WriteGraph(*graph, out); });
+    if (joined > 0)
+        PrintMessage(args[1] + ": " + std::to_string(joined) + " name(s) with line breaks: each line break became a space");
     DiscardAtExit(std::move(graph));
     return ExitOk;
 }

@@ -243,8 +243,6 @@ int SearchCommand(const Args& args)
     if ((withLevels || withAllPaths) && !json)
         throw UsageError(std::string("search: ") + (withLevels ? "--levels" : "--all-paths") + " needs --json");
 
-    auto owned = std::make_unique<ZGraph>();
-    ZGraph& graph = *owned;
     // The JSON texts of the messages, comma-separated, in file order.
     std::string messages;
     MessageHandler onMessage = PrintMessage;
@@ -255,7 +253,8 @@ int SearchCommand(const Args& args)
             messages += JsonString(text);
         };
     }
-    LoadGraphFile(fileName, graph, onMessage);
+    std::unique_ptr<ZGraph> owned = LoadGraphFile(fileName, onMessage);
+    ZGraph& graph = *owned;
 
     const bool searched = graph.StartNode && graph.EndNode && graph.StartNode != graph.EndNode;
     // The levels come from the same one search; without marks there are none.

@@ -478,17 +478,41 @@ void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
     addWaiting();
 }
 
-void WriteGraph(const ZGraph& graph, TStream& stream)
+bool HasLineBreak(std::string_view name)
+{
+    return name.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// The name with each line break (CR LF, CR or LF) turned into one space.
+std::string JoinedLines(std::string_view name)
+{
+    std::string joined;
+    joined.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n')
+            continue;  // the LF that follows stands for the pair
+        joined += name[i] == '\r' || name[i] == '\n' ? ' ' : name[i];
+    }
+    return joined;
+}
+
+std::size_t WriteGraph(const ZGraph& graph, TStream& stream)
 {
     LineWriter writer(stream);
     std::string line;
+    std::size_t joined = 0;
     for (const ZNode* v : graph.Nodes) {
         line = v == graph.StartNode ? "START " : v == graph.EndNode ? "FINISH " : "NODE ";
         AppendNumber(line, v->X);
         line += ' ';
         AppendNumber(line, v->Y);
         line += ' ';
-        line += v->NameBytes();
+        if (HasLineBreak(v->NameBytes())) {
+            line += JoinedLines(v->NameBytes());
+            ++joined;
+        } else {
+            line += v->NameBytes();
+        }
         WriteLine(writer, line);
     }
     ForEachConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector* e) {
@@ -503,4 +527,5 @@ void WriteGraph(const ZGraph& graph, TStream& stream)
         WriteLine(writer, line);
     });
     writer.Flush();
+    return joined;
 }

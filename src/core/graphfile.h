@@ -108,6 +108,13 @@ void ParseConnectorLine(ZGraph& graph, std::string_view rest, const MessageHandl
 // the data. A failure of the stream propagates as its exception; the graph
 // then holds the lines read so far.
 void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage);
-// Writes every vertex and edge of graph to stream. A failure of the stream
+// Writes every vertex and edge of graph to stream. A name is one line of the
+// file: a line break in a name is written as a space, so that no name adds a
+// line; returns how many names were written so. A failure of the stream
 // propagates as its exception.
-void WriteGraph(const ZGraph& graph, TStream& stream);
+std::size_t WriteGraph(const ZGraph& graph, TStream& stream);
+
+// A name that a .grf line cannot hold as it is: one with a CR or an LF.
+bool HasLineBreak(std::string_view name);
+// The name with each line break (CR LF, CR or LF) turned into one space.
+std::string JoinedLines(std::string_view name);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -68,6 +68,47 @@ bool ImportedGraph::AddVertex(const std::string& key, Vertex vertex)
     return true;
 }
 
+namespace {
+
+struct EdgeCounts {
+    std::size_t Loops = 0;
+    std::size_t Repeats = 0;
+    std::size_t Opposites = 0;  // arcs whose opposite came first
+    std::size_t Kept = 0;
+};
+
+// Marks the edges that the graph keeps: the first of repeated edges, the
+// first of an arc and its opposite; no self-loops.
+EdgeCounts ChooseEdges(const ImportedGraph& imported, std::vector<bool>& kept)
+{
+    EdgeCounts counts;
+    kept.assign(imported.Edges.size(), false);
+    // For each pair of vertices, which directions have come: 1 from the
+    // smaller number to the larger, 2 back.
+    std::unordered_map<std::uint64_t, std::uint8_t> directions;
+    directions.reserve(imported.Edges.size());
+    for (std::size_t i = 0; i < imported.Edges.size(); ++i) {
+        const auto [a, b] = imported.Edges[i];
+        if (a == b) {
+            ++counts.Loops;
+            continue;
+        }
+        const std::uint8_t direction = !imported.Directed || a < b ? 1 : 2;
+        std::uint8_t& seen = directions[std::uint64_t{std::min(a, b)} << 32 | std::max(a, b)];
+        if (seen & direction)
+            ++counts.Repeats;
+        else if (seen != 0)
+            ++counts.Opposites;
+        else
+            kept[i] = true;
+        seen |= direction;
+        counts.Kept += kept[i];
+    }
+    return counts;
+}
+
+}  // namespace
+
 std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::string& fileName,
                                    const MessageHandler& onMessage)
 {
@@ -75,26 +116,21 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
     auto graph = std::make_unique<ZGraph>();
     std::vector<ZNode*> nodes;
     nodes.reserve(imported.Vertices.size());
+    std::size_t brokenNames = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         ZNode* v = graph->AddNode(cells[i].Col, cells[i].Row);
-        v->SetName(imported.Vertices[i].Name);
+        const std::string& name = imported.Vertices[i].Name;
+        if (HasLineBreak(name)) {
+            v->SetName(JoinedLines(name));
+            ++brokenNames;
+        } else {
+            v->SetName(name);
+        }
         nodes.push_back(v);
     }
-    // The first of repeated edges is kept; ConnectNodes puts each new edge
-    // first, so the last edge is joined first.
-    std::size_t loops = 0, repeats = 0;
-    std::vector<bool> kept(imported.Edges.size(), false);
-    std::unordered_set<std::uint64_t> joined;
-    joined.reserve(imported.Edges.size());
-    for (std::size_t i = 0; i < imported.Edges.size(); ++i) {
-        const auto [a, b] = imported.Edges[i];
-        if (a == b)
-            ++loops;
-        else if (!joined.insert(std::uint64_t{std::min(a, b)} << 32 | std::max(a, b)).second)
-            ++repeats;
-        else
-            kept[i] = true;
-    }
+    std::vector<bool> kept;
+    const EdgeCounts counts = ChooseEdges(imported, kept);
+    // ConnectNodes puts each new edge first, so the last edge is joined first.
     for (std::size_t i = imported.Edges.size(); i-- > 0;)
         if (kept[i])
             graph->ConnectNodes(nodes[imported.Edges[i].first], nodes[imported.Edges[i].second]);
@@ -102,10 +138,20 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
         graph->StartNode = nodes[*imported.Start];
     if (imported.Finish && imported.Finish != imported.Start)
         graph->EndNode = nodes[*imported.Finish];
-    if (onMessage && loops > 0)
-        onMessage(fileName + ": " + std::to_string(loops) + " edge(s) from a vertex to itself left out");
-    if (onMessage && repeats > 0)
-        onMessage(fileName + ": " + std::to_string(repeats) + " repeated edge(s) left out");
+    if (!onMessage)
+        return graph;
+    const auto report = [&](std::size_t count, const std::string& what) {
+        if (count > 0)
+            onMessage(fileName + ": " + std::to_string(count) + " " + what);
+    };
+    report(brokenNames, "name(s) with line breaks: each line break became a space");
+    if (imported.Directed)
+        report(counts.Kept + counts.Opposites, "arc(s) of a directed graph read as undirected edges");
+    report(counts.Opposites, "arc(s) joined with the opposite arc into one edge");
+    report(counts.Loops, "edge(s) from a vertex to itself left out");
+    report(counts.Repeats, "repeated edge(s) left out");
+    report(imported.EdgeLabels, "edge label(s) left out");
+    report(imported.EdgeWeights, "edge weight(s) left out");
     return graph;
 }
 

@@ -33,6 +33,11 @@ struct ImportedGraph {
     std::vector<Edge> Edges;  // in the order of the graph's edge list
     std::optional<std::uint32_t> Start;
     std::optional<std::uint32_t> Finish;
+    // The file's edges are arcs: an arc and its opposite become one edge.
+    bool Directed = false;
+    // Edges whose label, and edges whose weight, the graph cannot keep.
+    std::size_t EdgeLabels = 0;
+    std::size_t EdgeWeights = 0;
 
     // The vertex with this key (its id in the file), added with the key as
     // its name when it is new.
@@ -49,7 +54,9 @@ private:
 // The graph on the grid: vertices in Vertices order; cells from the
 // positions (snapped to distinct cells when they are not whole cells) or
 // from a layout when a vertex has none. Self-loops and repeated edges are
-// left out and reported through onMessage, naming fileName.
+// left out, line breaks in names become one space each (a .grf name is one
+// line), and what was not kept is reported through onMessage, one message
+// of each kind with its count, naming fileName.
 std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::string& fileName,
                                    const MessageHandler& onMessage);
 

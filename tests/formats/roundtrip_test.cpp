@@ -103,8 +103,8 @@ TEST_F(FormatsTest, CsvReadsQuotedFieldsHeadersAndExtraColumns)
     const std::string path = Put("g.csv", "From,To,Weight\r\n\"a, b\",\"say \"\"hi\"\"\",3\n\n"
                                           "\"two\nlines\",c\nd\n");
     const auto graph = ReadGraphFile(path, GraphFormat::Csv, {});
-    EXPECT_EQ(NamesOf(*graph), (std::multiset<std::string>{"a, b", "say \"hi\"", "two\nlines", "c", "d"}));
-    EXPECT_EQ(EdgesOf(*graph), (std::vector<NamedEdge>{{"a, b", "say \"hi\""}, {"two\nlines", "c"}}));
+    EXPECT_EQ(NamesOf(*graph), (std::multiset<std::string>{"a, b", "say \"hi\"", "two lines", "c", "d"}));
+    EXPECT_EQ(EdgesOf(*graph), (std::vector<NamedEdge>{{"a, b", "say \"hi\""}, {"two lines", "c"}}));
     // In order of first appearance.
     EXPECT_STREQ(graph->Nodes.front()->GetName(), "a, b");
     EXPECT_STREQ(graph->Nodes.back()->GetName(), "d");

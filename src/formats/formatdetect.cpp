@@ -1,0 +1,128 @@
+#include "formatdetect.h"
+
+#include "stream.h"
+
+#include <cctype>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool SameWord(std::string_view text, std::string_view lowerWord)
+{
+    if (text.size() != lowerWord.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerWord[i])
+            return false;
+    return true;
+}
+
+// The text after white space, DOT's comments and lines starting with '#'
+// (the C preprocessor's output) at its front.
+std::string_view SkipDotSpace(std::string_view text)
+{
+    std::size_t i = 0;
+    bool lineStart = true;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (IsBlank(c)) {
+            lineStart = lineStart || c == '\n' || c == '\r';
+            ++i;
+        } else if (lineStart && c == '#') {
+            while (i < text.size() && text[i] != '\n' && text[i] != '\r')
+                ++i;
+        } else if (text.compare(i, 2, "//") == 0) {
+            while (i < text.size() && text[i] != '\n' && text[i] != '\r')
+                ++i;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 2;
+        } else {
+            break;
+        }
+    }
+    return text.substr(i);
+}
+
+// The next word of letters, digits and '_' at the front of text.
+std::string_view Word(std::string_view text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && (std::isalnum(static_cast<unsigned char>(text[n])) || text[n] == '_'))
+        ++n;
+    return text.substr(0, n);
+}
+
+bool IsDot(std::string_view text)
+{
+    text = SkipDotSpace(text);
+    std::string_view word = Word(text);
+    if (SameWord(word, "strict")) {
+        text = SkipDotSpace(text.substr(word.size()));
+        word = Word(text);
+    }
+    if (!SameWord(word, "graph") && !SameWord(word, "digraph"))
+        return false;
+    text = SkipDotSpace(text.substr(word.size()));
+    // GML's "graph [" is no DOT; a DOT graph's body or name follows.
+    return !text.empty() && text[0] != '[';
+}
+
+bool IsGrf(std::string_view text)
+{
+    // The first line that is not empty.
+    const std::size_t begin = text.find_first_not_of("\r\n");
+    if (begin == std::string_view::npos)
+        return false;
+    text = text.substr(begin);
+    const std::string_view keyword = text.substr(0, text.find_first_of(" \t\r\n"));
+    for (const std::string_view known : {"node", "start", "finish", "connector"})
+        if (SameWord(keyword, known))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<GraphFormat> FormatOfContent(std::string_view head)
+{
+    if (head.substr(0, 3) == "\xEF\xBB\xBF")
+        head.remove_prefix(3);
+    if (IsGrf(head))
+        return GraphFormat::Grf;
+    std::size_t first = 0;
+    while (first < head.size() && IsBlank(head[first]))
+        ++first;
+    if (first == head.size())
+        return std::nullopt;
+    if (head[first] == '<')
+        return GraphFormat::GraphML;
+    if (head[first] == '{' || head[first] == '[')
+        return GraphFormat::Json;
+    if (IsDot(head))
+        return GraphFormat::Dot;
+    return std::nullopt;
+}
+
+GraphFormat DetectFormat(const std::string& fileName)
+{
+    std::string head(FormatHeadBytes, '\0');
+    {
+        FileStream in(fileName, FileStream::Mode::Read);
+        std::size_t got = 0;
+        while (got < head.size()) {
+            const std::size_t n = in.Read(head.data() + got, head.size() - got);
+            if (n == 0)
+                break;
+            got += n;
+        }
+        head.resize(got);
+    }
+    if (const auto format = FormatOfContent(head))
+        return *format;
+    return FormatOfFile(fileName).value_or(GraphFormat::Grf);
+}
