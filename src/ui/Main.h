@@ -19,6 +19,7 @@
 #include "cellgrid.h"
 #include "dialogs.h"
 #include "graphdocument.h"
+#include "graphformat.h"
 #include "graphpainter.h"
 #include "zoom.h"
 
@@ -237,6 +238,9 @@ public:
 
     // --- other formats, pictures, printing (MainExport.cpp) ---
     void Import1Click();
+    // Reads a file of another format into the document as a new unsaved
+    // graph without a file name; errors are shown.
+    void ImportFile(const QString& name, GraphFormat format);
     void Export1Click();
     void Print1Click();
 

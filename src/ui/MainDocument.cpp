@@ -5,8 +5,10 @@
 #include "Application.h"
 #include "Utilfuncs.h"
 #include "check.h"
+#include "formatdetect.h"
 
 #include <QCloseEvent>
+#include <QFile>
 
 #include <memory>
 
@@ -53,6 +55,19 @@ MessageHandler TMainForm::ReadMessageBoxes()
 
 void TMainForm::LoadFromFile(const QString& name)
 {
+    // A file of another format comes in as imported: unsaved and without a
+    // file name, so that "Simpan" asks for a .grf name instead of writing
+    // .grf text over it.
+    // A file that cannot be read is reported by Load, as ever.
+    std::optional<GraphFormat> format;
+    try {
+        format = DetectFormat(QFile::encodeName(name).toStdString());
+    } catch (const FileError&) {
+    }
+    if (format && *format != GraphFormat::Grf) {
+        ImportFile(name, *format);
+        return;
+    }
     Doc->Load(name, ReadMessageBoxes());
 }
 

@@ -3,7 +3,9 @@
 // (picturefile.h), and printing through Qt's print dialog.
 #include "Main.h"
 
+#include "backgroundread.h"
 #include "canvas.h"
+#include "formatdetect.h"
 #include "graphformat.h"
 #include "picturefile.h"
 #include "vectorpainter.h"
@@ -53,21 +55,31 @@ void TMainForm::Import1Click()
     const QString chosen = Dialogs().OpenFileName(this, ImportDialog1);
     if (chosen.isEmpty())
         return;
-    const auto format = FormatOfFile(LocalName(chosen));
-    if (!format || *format == GraphFormat::Grf) {
+    const GraphFormat format = DetectFormat(LocalName(chosen));
+    if (format == GraphFormat::Grf) {
         Dialogs().ErrorBox(this, BoxText("Jenis berkas tidak dikenal: " + chosen), Caption());
         return;
     }
+    ImportFile(chosen, format);
+}
+
+void TMainForm::ImportFile(const QString& name, GraphFormat format)
+{
     // The file is read whole into a graph of its own: a file that cannot
-    // be read leaves the document as it is.
-    std::unique_ptr<ZGraph> graph;
+    // be read, or a read that is cancelled, leaves the document as it is.
+    std::optional<ReadResult> read;
     try {
-        graph = ReadGraphFile(LocalName(chosen), *format, ReadMessageBoxes());
+        read = ReadGraphInBackground(this, LocalName(name), format, QStringLiteral("Membaca %1...").arg(name));
     } catch (const FormatError& error) {
         Dialogs().ErrorBox(this, BoxText(QString::fromUtf8(error.what())), Caption());
         return;
     }
-    Doc->Import(*graph);
+    if (!read)
+        return;
+    const MessageHandler show = ReadMessageBoxes();
+    for (const std::string& message : read->Messages)
+        show(message);
+    Doc->Import(*read->Graph);
 }
 
 void TMainForm::Export1Click()

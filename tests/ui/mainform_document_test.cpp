@@ -347,3 +347,34 @@ TEST_F(DocumentTest, QtsOwnDialogsSpeakTheUsersLanguageOrIndonesian)
     EXPECT_EQ(question, "ada.grf sudah ada.\nGanti arsip itu?");
     EXPECT_EQ(questionButtons, QStringList({"Tidak", "Ya"}));
 }
+
+TEST_F(DocumentTest, OpeningAnotherFormatImportsItAndSaveNeverWritesOverIt)
+{
+    const QByteArray graphml =
+        "<?xml version='1.0' encoding='utf-8'?>\n<graphml><graph edgedefault=\"undirected\">\n"
+        "<node id=\"a\"/><node id=\"b\"/><node id=\"c\"/>\n"
+        "<edge source=\"a\" target=\"b\"/><edge source=\"b\" target=\"c\"/>\n</graph></graphml>\n";
+    // The name does not matter: the content shows what the file is.
+    for (const char* name : {"karate.graphml", "karate.grf"}) {
+        SCOPED_TRACE(name);
+        const QString path = WriteFile(name, graphml);
+        dialogs.Answers = {Answer::No};
+        dialogs.OpenNames = {path};
+        Run(form.Open1);
+        EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front().Text.toStdString();
+        EXPECT_EQ(Graph().Nodes.size(), 3u);
+        EXPECT_EQ(Graph().Connectors.size(), 2u);
+        EXPECT_TRUE(Doc().FileName().isEmpty());
+        EXPECT_TRUE(Doc().Modified());
+
+        // "Simpan" asks for a name; cancelled, nothing is written.
+        const int saveDialogs = dialogs.SaveDialogs;
+        Run(form.Save1);
+        EXPECT_EQ(dialogs.SaveDialogs, saveDialogs + 1);
+        EXPECT_EQ(ReadFile(path), graphml);
+    }
+    dialogs.SaveNames = {dir.filePath("karate-saved.grf")};
+    Run(form.Save1);
+    EXPECT_TRUE(ReadFile(dir.filePath("karate-saved.grf")).startsWith("NODE "));
+    EXPECT_FALSE(Doc().Modified());
+}

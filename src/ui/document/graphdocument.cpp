@@ -101,9 +101,11 @@ void GraphDocument::MoveNode(ZNode* v, std::int32_t col, std::int32_t row)
     Push(new MoveCommand(*this, v, from, Cell{col, row}), Structure);
 }
 
-void GraphDocument::SetName(ZNode* v, const std::string& name)
+void GraphDocument::SetName(ZNode* v, const std::string& text)
 {
     LINTARA_ASSERT(v);
+    // A name is one line of the file: a pasted line break becomes a space.
+    const std::string name = HasLineBreak(text) ? JoinedLines(text) : text;
     std::string old(v->NameBytes());
     if (name == old)
         return;
