@@ -4,6 +4,7 @@
 
 #include "graph.h"
 #include "graphfile.h"
+#include "graphformat.h"
 #include "stream.h"
 
 #include <memory>
@@ -34,7 +35,15 @@ int SaveCommand(const Args& args);
 int RenderCommand(const Args& args);  // render_command.cpp
 int ConvertCommand(const Args& args);  // convert_command.cpp
 
-// Reads the graph file as the editor opens it, in the format its content
+// The file to read for the argument IN: for "-", a copy of the standard
+// input in a temporary file that goes when the program ends.
+std::string InputFileName(const std::string& in);
+// Writes the graph as the format to the file OUT, through the atomic
+// writer, or to the standard output for "-". Returns WriteGraph's count of
+// names written with their line breaks as spaces (0 for other formats).
+std::size_t WriteOutput(const ZGraph& graph, const std::string& out, GraphFormat format);
+
+// Reads the graph file (or "-") as the editor opens it, in the format its content
 // shows (formatdetect.h). Throws FileError "Cannot open file NAME", the
 // stream's errors and FormatError.
 std::unique_ptr<ZGraph> LoadGraphFile(const std::string& fileName, const MessageHandler& onMessage);

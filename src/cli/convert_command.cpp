@@ -43,10 +43,11 @@ int ConvertCommand(const Args& args)
     if (files.size() != 2)
         throw UsageError("convert needs IN and OUT");
     // Without --from, the input's format is what its content shows.
-    const GraphFormat inFormat = from.empty() ? DetectFormat(files[0]) : FormatFor(files[0], from, "--from");
     const GraphFormat outFormat = FormatFor(files[1], to, "--to");
-    std::unique_ptr<ZGraph> graph = ReadGraphFile(files[0], inFormat, PrintMessage);
-    WriteGraphFile(*graph, files[1], outFormat);
+    const std::string in = InputFileName(files[0]);
+    const GraphFormat inFormat = from.empty() ? DetectFormat(in) : FormatFor(in, from, "--from");
+    std::unique_ptr<ZGraph> graph = ReadGraphFile(in, inFormat, PrintMessage);
+    WriteOutput(*graph, files[1], outFormat);
     DiscardAtExit(std::move(graph));
     return ExitOk;
 }

@@ -1,6 +1,7 @@
 // lintara-cli: the editor's graph files without the window. Each command is
 // one row of the table below; its code lives in <name>_command.cpp.
 #include "commands.h"
+#include "terminaltext.h"
 
 #include <algorithm>
 #include <csignal>
@@ -14,49 +15,100 @@ struct Command {
     const char* Name;
     const char* Arguments;
     const char* Summary;
+    const char* Options;  // the lines of its options for COMMAND --help
     int (*Run)(const cli::Args& args);
 };
 
+const char FormatOption[] =
+    "  --from FMT, --to FMT  the format of IN or OUT: grf, graphml, dot, csv or\n"
+    "            json; by default IN's content tells, else its extension (.grf,\n"
+    "            .graphml, .dot or .gv, .csv, .json), and OUT's extension\n"
+    "  -         as IN, the standard input (name its format with --from unless its\n"
+    "            content tells); as OUT, the standard output (with --to)\n";
+
 const Command Commands[] = {
-    {"search", "FILE [--json] [--levels] [--all-paths]", "read FILE and find the shortest path from START to FINISH", cli::SearchCommand},
-    {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it", cli::SaveCommand},
-    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]", "draw FILE as the editor shows it, into a PNG image (an SVG or PDF picture for OUT.svg, OUT.pdf)", cli::RenderCommand},
-    {"convert", "IN OUT [--from FMT] [--to FMT]", "read IN and write it as OUT in another graph format", cli::ConvertCommand},
+    {"search", "FILE [--json] [--levels] [--all-paths]", "read FILE and find the shortest path from START to FINISH",
+     "  --json    print the graph, the messages and the path as one JSON object\n"
+     "  --levels  with --json: the vertices of each level of the search, in the\n"
+     "            order it reached them\n"
+     "  --all-paths  with --json: the edges on some shortest path\n",
+     cli::SearchCommand},
+    {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it (.grf)", "", cli::SaveCommand},
+    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]",
+     "draw FILE as the editor shows it, into a PNG image (a JPEG image for OUT.jpg, an SVG or PDF picture for OUT.svg, OUT.pdf)",
+     "  --search  run the search first, as \"Cari!\" does\n"
+     "  --step K  step K of the search, its newest level highlighted\n"
+     "  --all-paths  the edges on some shortest path in light green under the path\n"
+     "  --level-colours  each reached vertex in the colour of its level\n"
+     "  --size WxH  the picture's size in pixels (640x480)\n"
+     "  --origin X,Y  the pixel of the grid at the picture's top left corner\n"
+     "  --zoom PERCENT  cells at PERCENT of their actual 18 pixels, from 64 cells\n"
+     "            a pixel to 72 pixels a cell\n"
+     "  --fit     the whole graph, as large as it fits\n",
+     cli::RenderCommand},
+    {"convert", "IN OUT [--from FMT] [--to FMT]", "read IN and write it as OUT in another graph format", "",
+     cli::ConvertCommand},
 };
+
+const char ExitText[] =
+    "\n"
+    "Exit status: 0 when the file was read (bad lines included), 1 when a file\n"
+    "cannot be opened or written, 2 for wrong usage.\n";
+
+std::string Synopsis(const Command& command)
+{
+    std::string synopsis = std::string("  ") + command.Name + " " + command.Arguments;
+    synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 26), ' ');
+    return synopsis + command.Summary + "\n";
+}
 
 std::string UsageText()
 {
-    std::string text = "Usage: lintara-cli COMMAND ARGUMENTS\n\nCommands:\n";
-    for (const Command& command : Commands) {
-        std::string synopsis = std::string("  ") + command.Name + " " + command.Arguments;
-        synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 26), ' ');
-        text += synopsis + command.Summary + "\n";
-    }
+    std::string text = "Usage: lintara-cli COMMAND ARGUMENTS\n       lintara-cli COMMAND --help\n\nCommands:\n";
+    for (const Command& command : Commands)
+        text += Synopsis(command);
+    text += "\n";
+    for (const Command& command : Commands)
+        text += command.Options;
+    text += FormatOption;
     text +=
-        "\n"
-        "  --json    print the graph, the messages and the path as one JSON object\n"
-        "  --levels  with --json: the vertices of each level of the search, in the\n"
-        "            order it reached them\n"
-        "  --all-paths  search: with --json, the edges on some shortest path;\n"
-        "            render: those edges in light green under the path\n"
-        "  --step K  render: step K of the search, its newest level highlighted\n"
-        "  --level-colours  render: each reached vertex in the colour of its level\n"
-        "  --zoom PERCENT  render: cells at PERCENT of their actual 18 pixels, from\n"
-        "            64 cells a pixel to 72 pixels a cell\n"
-        "  --fit     render: the whole graph, as large as it fits\n"
-        "  FMT       grf, graphml, dot, csv or json; by default from the file's\n"
-        "            extension (.grf, .graphml, .dot or .gv, .csv, .json)\n"
-        "  --help    print this text\n"
-        "\n"
-        "Exit status: 0 when the file was read (bad lines included), 1 when a file\n"
-        "cannot be opened or written, 2 for wrong usage.\n";
-    return text;
+        "  --help    print this text (after a COMMAND, that command's)\n"
+        "  --version print the program's version\n";
+    return text + ExitText;
+}
+
+std::string CommandUsageText(const Command& command)
+{
+    std::string text = std::string("Usage: lintara-cli ") + command.Name + " " + command.Arguments + "\n\n" +
+                       command.Summary + ".\n\n" + command.Options;
+    if (std::string(command.Name) != "search")
+        text += FormatOption;
+    return text + ExitText;
 }
 
 int UsageFailure(const std::string& reason)
 {
-    std::fprintf(stderr, "lintara-cli: %s\n\n%s", reason.c_str(), UsageText().c_str());
+    std::fprintf(stderr, "lintara-cli: %s\n\n%s", cli::TerminalText(reason).c_str(), UsageText().c_str());
     return cli::ExitUsage;
+}
+
+int Print(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? cli::ExitOk : cli::ExitFileError;
+}
+
+// "lintara-cli: " and what happened, as one line: a failure of a file names
+// the file first and ends with the system's reason.
+void PrintFailure(const std::exception& error)
+{
+    std::string text = error.what();
+    if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
+        text = fileError->FileName() + ": " + text;
+        if (!fileError->Reason().empty())
+            text += ": " + fileError->Reason();
+    }
+    std::fprintf(stderr, "lintara-cli: %s.\n", cli::TerminalText(text).c_str());
 }
 
 }  // namespace
@@ -68,28 +120,31 @@ int main(int argc, char** argv)
     // program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
     const cli::Args args(argv + 1, argv + argc);
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(UsageText().c_str(), stdout);
-            return std::fflush(stdout) == 0 ? cli::ExitOk : cli::ExitFileError;
-        }
-    }
     if (args.empty())
         return UsageFailure("no command given");
+    if (args[0] == "--version")
+        return Print("lintara-cli " LINTARA_VERSION "\n");
+    const auto asksForHelp = [&] {
+        return std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
+    };
 
     for (const Command& command : Commands) {
         if (args[0] != command.Name)
             continue;
+        if (asksForHelp())
+            return Print(CommandUsageText(command));
         try {
             return command.Run(cli::Args(args.begin() + 1, args.end()));
         } catch (const cli::UsageError& e) {
             return UsageFailure(e.what());
         } catch (const std::bad_alloc&) {
-            std::fputs("Out of memory.\n", stderr);
+            std::fputs("lintara-cli: Out of memory.\n", stderr);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s.\n", e.what());
+            PrintFailure(e);
         }
         return cli::ExitFileError;
     }
+    if (asksForHelp())
+        return Print(UsageText());
     return UsageFailure("unknown command \"" + args[0] + "\"");
 }

@@ -3,8 +3,8 @@
 // draws what the editor's client area shows for FILE, with the editor's
 // drawing code, look and cell size (--zoom: the nearest zoom level to
 // PERCENT of it; --fit: as "Tampilkan semua" shows the whole graph), and
-// writes it as a PNG image (for OUT.svg and OUT.pdf, the same view drawn as
-// shapes, without the cursor cell). The cursor cell is (0, 0), as in a
+// writes it as a PNG image (OUT.jpg: a JPEG image; OUT.svg and OUT.pdf: the
+// same view drawn as shapes, without the cursor cell). The cursor cell is (0, 0), as in a
 // window just opened; --search runs the search first, as "Cari!" does when
 // there are a START and a FINISH vertex. --step, --all-paths and
 // --level-colours draw the search as the editor steps through it (they imply
@@ -67,6 +67,15 @@ std::optional<std::pair<T, T>> ParsePair(const std::string& text, char separator
     if (a.ec != std::errc() || a.ptr != begin + at || b.ec != std::errc() || b.ptr != end)
         return std::nullopt;
     return std::make_pair(first, second);
+}
+
+bool IsJpegName(const std::string& fileName)
+{
+    const std::string::size_type dot = fileName.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    QString extension = QString::fromStdString(fileName.substr(dot + 1)).toLower();
+    return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg");
 }
 
 RenderOptions ParseRenderArgs(const Args& args)
@@ -132,6 +141,8 @@ RenderOptions ParseRenderArgs(const Args& args)
         throw UsageError("render needs -o OUT.png");
     if (options.Fit && options.Placed)
         throw UsageError("render: --fit chooses the zoom and the origin itself");
+    if (!PictureFormatOfFile(options.Output) && !IsJpegName(options.Output))
+        throw UsageError("render: OUT names the picture's format: .png, .jpg, .svg or .pdf");
     return options;
 }
 
@@ -182,12 +193,12 @@ int RenderCommand(const Args& args)
     painter.SetSearchView(view);
     painter.Paint(image, image.rect(), grid, Cell{0, 0}, colors, LintaraWindowFont());
 
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (!image.save(&buffer, IsJpegName(options.Output) ? "JPG" : "PNG"))
         throw StreamError("Cannot encode the image");
-    WriteFileAtomically(options.Output, png.constData(), static_cast<std::size_t>(png.size()));
+    WriteFileAtomically(options.Output, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     DiscardAtExit(std::move(graph));
     return ExitOk;
 }

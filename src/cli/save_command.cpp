@@ -1,9 +1,8 @@
 // lintara-cli save IN OUT: reads IN as the editor opens it and writes the
 // graph to OUT as the editor saves it: OUT is replaced whole or not at all.
+// IN "-" is the standard input, OUT "-" the standard output.
 #include "commands.h"
 
-#include "atomicfile.h"
-#include "graphformat.h"
 
 namespace cli {
 
@@ -20,8 +19,7 @@ int SaveCommand(const Args& args)
     if (const auto format = FormatOfFile(args[1]); format && *format != GraphFormat::Grf)
         throw UsageError("save writes .grf files; use convert to write " + std::string(InfoOf(*format).Caption));
     std::unique_ptr<ZGraph> graph = LoadGraphFile(args[0], PrintMessage);
-    std::size_t joined = 0;
-    WriteFileAtomically(args[1], [&](TStream& out) { joined = WriteGraph(*graph, out); });
+    const std::size_t joined = WriteOutput(*graph, args[1], GraphFormat::Grf);
     if (joined > 0)
         PrintMessage(args[1] + ": " + std::to_string(joined) + " name(s) with line breaks: each line break became a space");
     DiscardAtExit(std::move(graph));

@@ -9,8 +9,13 @@
 #include <unistd.h>
 
 FileError::FileError(const std::string& message, std::string fileName)
-    : StreamError(message + " " + fileName), Name(std::move(fileName))
+    : StreamError(message + " " + fileName), Name(std::move(fileName)), Errno(errno)
 {
+}
+
+std::string FileError::Reason() const
+{
+    return Errno == 0 ? std::string() : std::string(std::strerror(Errno));
 }
 
 TStream::~TStream() = default;
@@ -23,6 +28,7 @@ FileStream::FileStream(const std::string& fileName, Mode mode) : Name(fileName)
         if (Fd >= 0 && (::fstat(Fd, &info) != 0 || S_ISDIR(info.st_mode))) {
             ::close(Fd);
             Fd = -1;
+            errno = EISDIR;
         }
         if (Fd < 0)
             throw FileError("Cannot open file", fileName);

@@ -22,13 +22,19 @@ public:
 };
 
 // A StreamError of a file; what() names the file, e.g. "Cannot open file a.grf".
+// It keeps errno as it was when it was made: throw it right after the call
+// that failed.
 class FileError : public StreamError {
 public:
     FileError(const std::string& message, std::string fileName);
     const std::string& FileName() const { return Name; }
+    // The system's reason, e.g. "No such file or directory", or "" when
+    // there is none.
+    std::string Reason() const;
 
 private:
     std::string Name;
+    int Errno;
 };
 
 class TStream {

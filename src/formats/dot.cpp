@@ -86,7 +86,7 @@ ImportedGraph ReadDot(const std::string& fileName)
 {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
     if (!file)
-        throw FileError("Cannot open file " + fileName, fileName);
+        throw FileError("Cannot open file", fileName);
     CgraphErrors.clear();
     agseterrf(KeepError);
     agseterr(AGERR);
@@ -97,7 +97,7 @@ ImportedGraph ReadDot(const std::string& fileName)
     agreadline(1);
     std::unique_ptr<Agraph_t, GraphCloser> graph(agread(file.get(), nullptr));
     if (std::ferror(file.get()))
-        throw FileError("Cannot read file " + fileName, fileName);
+        throw FileError("Cannot read file", fileName);
     if (!graph || !CgraphErrors.empty())
         throw SyntaxError(fileName, CgraphErrors.empty() ? "the file holds no graph" : CgraphErrors);
 

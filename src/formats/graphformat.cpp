@@ -104,25 +104,28 @@ std::unique_ptr<ZGraph> ReadGraphFile(const std::string& fileName, GraphFormat f
     return BuildGraph(ReadImported(fileName, format), fileName, onMessage);
 }
 
+void WriteGraphTo(const ZGraph& graph, TStream& out, GraphFormat format)
+{
+    switch (format) {
+    case GraphFormat::Grf:
+        WriteGraph(graph, out);
+        break;
+    case GraphFormat::GraphML:
+        WriteGraphML(graph, out);
+        break;
+    case GraphFormat::Dot:
+        WriteDot(graph, out);
+        break;
+    case GraphFormat::Csv:
+        WriteCsvEdges(graph, out);
+        break;
+    case GraphFormat::Json:
+        WriteNodeLink(graph, out);
+        break;
+    }
+}
+
 void WriteGraphFile(const ZGraph& graph, const std::string& fileName, GraphFormat format)
 {
-    WriteFileAtomically(fileName, [&](TStream& out) {
-        switch (format) {
-        case GraphFormat::Grf:
-            WriteGraph(graph, out);
-            break;
-        case GraphFormat::GraphML:
-            WriteGraphML(graph, out);
-            break;
-        case GraphFormat::Dot:
-            WriteDot(graph, out);
-            break;
-        case GraphFormat::Csv:
-            WriteCsvEdges(graph, out);
-            break;
-        case GraphFormat::Json:
-            WriteNodeLink(graph, out);
-            break;
-        }
-    });
+    WriteFileAtomically(fileName, [&](TStream& out) { WriteGraphTo(graph, out, format); });
 }

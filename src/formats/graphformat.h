@@ -54,3 +54,6 @@ std::unique_ptr<ZGraph> ReadGraphFile(const std::string& fileName, GraphFormat f
 // Writes the graph as a file of the format, through the atomic writer: on
 // failure the old file stays as it was. Throws FileError.
 void WriteGraphFile(const ZGraph& graph, const std::string& fileName, GraphFormat format);
+// Writes the graph as the format to the stream (the standard output, say).
+// Throws the stream's errors.
+void WriteGraphTo(const ZGraph& graph, TStream& out, GraphFormat format);

@@ -280,10 +280,10 @@ ImportedGraph ReadGraphML(const std::string& fileName)
 {
     QFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError("Cannot open file " + fileName, fileName);
+        throw FileError("Cannot open file", fileName);
     ImportedGraph graph = Reader(fileName).Read(file);
     if (file.error() != QFileDevice::NoError)
-        throw FileError("Cannot read file " + fileName, fileName);
+        throw FileError("Cannot read file", fileName);
     return graph;
 }
 

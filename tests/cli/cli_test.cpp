@@ -135,10 +135,13 @@ TEST_F(Cli, FileErrorsExitWithOne)
         std::vector<std::string> Args;
         std::string Err;
     };
-    for (const Case& c : {Case{{"search", missing}, "Cannot open file " + missing + ".\n"},
-                          Case{{"search", "--json", missing}, "Cannot open file " + missing + ".\n"},
-                          Case{{"save", missing, Dir + "/out.grf"}, "Cannot open file " + missing + ".\n"},
-                          Case{{"save", Example, blocked}, "Cannot create file " + blocked + ".\n"}}) {
+    // "lintara-cli: FILE: " and the message, then the system's reason.
+    const std::string notFound = "lintara-cli: " + missing + ": Cannot open file " + missing + ": No such file or directory.\n";
+    for (const Case& c : {Case{{"search", missing}, notFound},
+                          Case{{"search", "--json", missing}, notFound},
+                          Case{{"save", missing, Dir + "/out.grf"}, notFound},
+                          Case{{"save", Example, blocked}, "lintara-cli: " + blocked + ": Cannot create file " + blocked + ": Not a directory.\n"},
+                          Case{{"search", Dir}, "lintara-cli: " + Dir + ": Cannot open file " + Dir + ": Is a directory.\n"}}) {
         const CliOutcome run = RunCli(c.Args);
         EXPECT_EQ(run.Status, 1) << c.Args[1];
         EXPECT_EQ(run.Err, c.Err);
@@ -148,7 +151,7 @@ TEST_F(Cli, FileErrorsExitWithOne)
 
     const CliOutcome full = RunCli({"search", "--json", Example}, "/dev/full");
     EXPECT_EQ(full.Status, 1);
-    EXPECT_EQ(full.Err, "Cannot write standard output.\n");
+    EXPECT_EQ(full.Err, "lintara-cli: Cannot write standard output.\n");
 }
 
 // save and render -o on a full disk: they fail and the old files stay.
@@ -173,7 +176,8 @@ TEST_F(Cli, AFullDiskLeavesTheOldFilesAsTheyWere)
           std::vector<std::string>{"render", Example, "-o", disk + "/old.png"}}) {
         const CliOutcome run = RunCli(args);
         EXPECT_EQ(run.Status, 1) << args[0];
-        EXPECT_NE(run.Err.find("Cannot write file " + args.back() + ".\n"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("lintara-cli: " + args.back() + ": Cannot write file " + args.back() + ": No space left on device.\n"),
+                  std::string::npos) << run.Err;
     }
     EXPECT_EQ(Slurp(disk + "/out.grf"), oldGraph);
     EXPECT_EQ(Slurp(disk + "/old.png"), oldPicture);
@@ -193,7 +197,7 @@ TEST_F(Cli, TheFileSizeLimitIsReportedNotFatal)
     const CliOutcome run = RunCli({"save", LINTARA_SOURCE_DIR "/examples/labirin-40x30.grf", out});
     ::setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "Cannot write file " + out + ".\n");
+    EXPECT_EQ(run.Err, "lintara-cli: " + out + ": Cannot write file " + out + ": File too large.\n");
     EXPECT_EQ(Slurp(out), "NODE 1 1 old\n");
 }
 

@@ -37,7 +37,7 @@ TEST_F(CliTest, ConvertOfBadInputNamesThePlaceAndLeavesTheOutputAlone)
     const std::string out = Put("out.grf", "NODE 1 1 old\n");
     const CliOutcome run = RunCli({"convert", in, out});
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, in + ", line 2, column 1: the quoted field is not closed.\n");
+    EXPECT_EQ(run.Err, "lintara-cli: " + in + ", line 2, column 1: the quoted field is not closed.\n");
     EXPECT_EQ(Slurp(out), "NODE 1 1 old\n");
 }
 

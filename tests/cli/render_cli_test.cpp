@@ -208,12 +208,12 @@ TEST_F(RenderCli, FilesThatCannotBeOpenedOrCreatedExitWithOne)
     const std::string missing = Dir + "/missing.grf";
     CliOutcome run = Render({missing, "-o", Dir + "/x.png"});
     EXPECT_EQ(run.Status, 1);
-    EXPECT_NE(run.Err.find("Cannot open file " + missing + "."), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("Cannot open file " + missing + ": No such file or directory."), std::string::npos) << run.Err;
 
     const std::string unwritable = Dir + "/no/such/folder/x.png";
     run = Render({Examples + "contoh.grf", "-o", unwritable});
     EXPECT_EQ(run.Status, 1);
-    EXPECT_NE(run.Err.find("Cannot create file " + unwritable + "."), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("Cannot create file " + unwritable + ": No such file or directory."), std::string::npos) << run.Err;
 }
 
 int main(int argc, char** argv)
