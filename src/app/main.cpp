@@ -1,7 +1,8 @@
-// The editor "lintara": opens the graph file named as its first argument.
+// The editor "lintara": opens the graph file named on its command line.
 #include "Application.h"
 #include "Main.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,42 @@ private:
     bool Seen = false;
 };
 
+// The command line: --help and --version print and end the program; the
+// first file named is opened. Returns the exit status when the program
+// ends here.
+std::optional<int> ReadCommandLine(const QStringList& arguments, QStringList& files)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Lintara, the vertex editor: draw a graph on a grid of cells "
+                                                    "and watch its breadth-first search."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print this text."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the program's version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A graph file to open: .grf, GraphML, DOT, GML, CSV, edge list or "
+                                                "node-link JSON (the others come in as new, unsaved graphs)."),
+                                 QStringLiteral("[FILE]"));
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "lintara: %s\n\n%s", qUtf8Printable(parser.errorText()), qUtf8Printable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("lintara %s\n", LINTARA_VERSION);
+        return 0;
+    }
+    files = parser.positionalArguments();
+    if (files.size() > 1)
+        std::fprintf(stderr, "lintara: opens one file at a time: %s is opened; not opened: %s\n",
+                     qUtf8Printable(files.first()), qUtf8Printable(files.mid(1).join(QStringLiteral(", "))));
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -45,14 +83,15 @@ int main(int argc, char** argv)
     // instead of the signal ending the editor with the changes unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     TApplication app(argc, argv);
+    QStringList files;
+    if (const std::optional<int> status = ReadCommandLine(app.arguments(), files))
+        return *status;
     FirstFrameClock firstFrame;
     if (qEnvironmentVariableIsSet("LINTARA_FIRST_FRAME_CLOCK"))
         app.installEventFilter(&firstFrame);
     TMainForm form;
-    QStringList args = app.arguments();
-    args.removeFirst();
     // An error of the start-up load is reported and the window still opens.
-    RunHandler([&]() { form.FormCreate(args); });
+    RunHandler([&]() { form.FormCreate(files.mid(0, 1)); });
     form.show();
     app.exec();
     return 0;

@@ -34,6 +34,7 @@ TMainForm::TMainForm(QWidget* owner)
       Painter(std::make_unique<GraphPainter>(Doc->Graph()))
 {
     setObjectName("MainForm");
+    setAcceptDrops(true);
     Painter->SetZoomDetail(true);
     setWindowTitle(WindowCaption);
     setWindowIcon(LintaraIcon());  // also without a TApplication, as in tests

@@ -8,6 +8,11 @@
 #include "formatdetect.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QFile>
 
 #include <memory>
@@ -110,6 +115,42 @@ void TMainForm::SaveAs1Click()
         return;
     Doc->SetFileName(chosen);
     LINTARA_ASSERT(!Doc->FileName().isEmpty());
+}
+
+namespace {
+
+// The first local file of a drag, or "".
+QString DroppedFile(const QMimeData* data)
+{
+    if (data)
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                return url.toLocalFile();
+    return QString();
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drag is over, so that the question about unsaved
+    // changes and any error box do not run inside the drag.
+    QTimer::singleShot(0, this, [this, file] {
+        RunHandler([&] {
+            if (QuerySaveChanges())
+                LoadFromFile(file);
+        });
+    });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 
@@ -377,4 +378,29 @@ TEST_F(DocumentTest, OpeningAnotherFormatImportsItAndSaveNeverWritesOverIt)
     Run(form.Save1);
     EXPECT_TRUE(ReadFile(dir.filePath("karate-saved.grf")).startsWith("NODE "));
     EXPECT_FALSE(Doc().Modified());
+}
+
+TEST_F(DocumentTest, AFileDroppedOnTheWindowOpensAfterTheQuestion)
+{
+    const QString path = WriteFile("dropped.grf", Example);
+    const auto drop = [&](const QString& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        const QPoint at = form.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &dropped);
+        QTest::qWait(50);
+    };
+    MakeChangedGraph();
+    drop(path);  // the question is cancelled: the changes stay
+    EXPECT_EQ(dialogs.Questions.size(), 1u);
+    EXPECT_EQ(Graph().Nodes.size(), 1u);
+
+    dialogs.Answers = {Answer::No};
+    drop(path);
+    EXPECT_EQ(Graph().Nodes.size(), 3u);
+    EXPECT_EQ(Doc().FileName(), path);
 }
