@@ -29,6 +29,8 @@ expected=(
   share/icons/hicolor/scalable/apps/lintara.svg
   share/man/man1/lintara.1
   share/man/man1/lintara-cli.1
+  share/bash-completion/completions/lintara-cli
+  share/bash-completion/completions/lintara
 )
 sizes=(16 22 24 32 48 64 128 256)
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/lintara.png"); done
@@ -85,6 +87,22 @@ if command -v man >/dev/null; then
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1" 2>&1 >/dev/null)
     [[ -z "$warnings" ]] || fail "man $page: $warnings"
   done
+fi
+
+# The completion offers the commands, and a command's options.
+completions() {
+  bash -c 'source /usr/share/bash-completion/bash_completion && source "$1" && shift &&
+           COMP_WORDS=("$@") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) &&
+           COMP_LINE="${COMP_WORDS[*]}" && COMP_POINT=${#COMP_LINE} &&
+           _lintara_cli && echo "${COMPREPLY[*]}"' _ "$share/bash-completion/completions/lintara-cli" "$@"
+}
+if [[ -f /usr/share/bash-completion/bash_completion ]]; then
+  [[ "$(completions lintara-cli '')" == "search save render convert --help --version" ]] ||
+    fail "completion of the commands: $(completions lintara-cli '')"
+  [[ "$(completions lintara-cli convert x --f)" == "--from" ]] || fail "completion of convert's options"
+  [[ "$(completions lintara-cli convert x --to g)" == "grf graphml gml" ]] || fail "completion of the formats"
+else
+  fail "bash-completion is not installed"
 fi
 
 if ((failures > 0)); then
