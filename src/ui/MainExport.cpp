@@ -89,7 +89,7 @@ void TMainForm::Export1Click()
         return;
     const std::string name = LocalName(chosen);
     if (const auto format = FormatOfFile(name)) {
-        WriteGraphFile(Doc->Graph(), name, *format);
+        WriteGraphFile(Doc->Graph(), name, *format, ReadMessageBoxes());
         return;
     }
     const auto picture = PictureFormatOfFile(name);
