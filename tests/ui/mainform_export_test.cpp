@@ -28,8 +28,11 @@ protected:
 TEST_F(ExportTest, CetakHasItsShortcutAndEksporAFilterForEachFormat)
 {
     EXPECT_EQ(form.Print1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_EQ(form.ImportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json)");
+    EXPECT_EQ(form.ImportDialog1.Filter,
+              "GraphML (*.graphml *.graphml.gz);;Graphviz DOT (*.dot *.gv *.dot.gz *.gv.gz);;CSV (*.csv *.csv.gz);;"
+              "JSON (*.json *.json.gz);;Edge list (*.edgelist *.tsv *.edgelist.gz *.tsv.gz);;GML (*.gml *.gml.gz)");
     EXPECT_EQ(form.ExportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json);;"
+                                         "Edge list (*.edgelist *.tsv);;GML (*.gml);;"
                                          "Gambar PNG (*.png);;Gambar SVG (*.svg);;Dokumen PDF (*.pdf)");
 }
 
