@@ -95,6 +95,22 @@ std::string Gunzip(std::string_view compressed, const std::string& fileName, std
     return out;
 }
 
+std::string GunzipHead(std::string_view compressed, std::size_t maxBytes)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return {};
+    std::string out(maxBytes, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    z.avail_in = static_cast<uInt>(std::min<std::size_t>(compressed.size(), 1u << 30));
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(maxBytes);
+    inflate(&z, Z_SYNC_FLUSH);
+    out.resize(maxBytes - z.avail_out);
+    inflateEnd(&z);
+    return out;
+}
+
 std::string WithoutGz(const std::string& fileName)
 {
     if (fileName.size() > 3) {

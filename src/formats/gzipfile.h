@@ -4,6 +4,7 @@
 // bounded (GunzipLimit) so that a small hostile file cannot fill the memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ std::uint64_t GunzipLimit();
 // The data decompressed (one gzip member or several in a row). Throws
 // FormatError naming fileName when the data is damaged or would grow past limit.
 std::string Gunzip(std::string_view compressed, const std::string& fileName, std::uint64_t limit = GunzipLimit());
+
+// The first at most maxBytes of the data decompressed, as far as it can be
+// decompressed (for telling the format by the content); never throws for
+// damaged data.
+std::string GunzipHead(std::string_view compressed, std::size_t maxBytes);
 
 // The file name without a final ".gz" (any letter case); as it is otherwise.
 std::string WithoutGz(const std::string& fileName);
