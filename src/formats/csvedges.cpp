@@ -251,11 +251,20 @@ ImportedGraph ParseCsvEdges(std::string_view text, const std::string& fileName)
     ImportedGraph graph;
     std::vector<std::string> fields;
     bool first = true, nodeTable = false;
+    // The header's "weight" and "label" columns, as Gephi's edge tables have them.
+    std::size_t weight = SIZE_MAX, label = SIZE_MAX;
     while (parser.Next(fields)) {
         if (fields.empty())
             continue;
         if (first && (IsHeader(fields) || IsNodeTableHeader(fields))) {
             nodeTable = IsNodeTableHeader(fields);
+            for (std::size_t i = 2; i < fields.size() && !nodeTable; ++i) {
+                const std::string name = Lower(fields[i]);
+                if (name == "weight")
+                    weight = i;
+                else if (name == "label")
+                    label = i;
+            }
             first = false;
             continue;
         }
@@ -272,6 +281,8 @@ ImportedGraph ParseCsvEdges(std::string_view text, const std::string& fileName)
         const std::uint32_t a = graph.VertexFor(fields[0]);
         if (fields.size() >= 2)
             graph.Edges.emplace_back(a, graph.VertexFor(fields[1]));
+        graph.EdgeWeights += weight < fields.size() && !fields[weight].empty();
+        graph.EdgeLabels += label < fields.size() && !fields[label].empty();
     }
     return graph;
 }

@@ -14,8 +14,9 @@
 // quotes on the first line that is not empty or a comment (',' on a tie or
 // when there is none). A UTF-8 byte order mark (Excel's "CSV UTF-8") is
 // skipped. A record with two or more fields is an edge between the vertices
-// named by its first two fields (the fields after them, such as a weight,
-// are ignored); a record with one field is a vertex alone. Empty lines are
+// named by its first two fields (the fields after them are ignored; the
+// header's "weight" and "label" columns are counted in EdgeWeights and
+// EdgeLabels, to be reported); a record with one field is a vertex alone. Empty lines are
 // skipped; a name is never empty. The vertices are the distinct names in
 // the order they first appear, without cells: the graph is laid out.
 //

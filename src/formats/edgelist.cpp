@@ -3,6 +3,7 @@
 #include "filebytes.h"
 #include "graphformat.h"
 
+#include <cctype>
 #include <unordered_set>
 
 namespace {
@@ -21,6 +22,21 @@ std::string_view NextToken(std::string_view line, std::size_t& at)
     while (at < line.size() && !IsBlank(line[at]))
         ++at;
     return line.substr(start, at - start);
+}
+
+// A first line "source target" or "from to" (any letter case), as pandas
+// writes a table's header, names no edge.
+bool IsHeader(std::string_view first, std::string_view second)
+{
+    auto same = [](std::string_view a, std::string_view lower) {
+        if (a.size() != lower.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != lower[i])
+                return false;
+        return true;
+    };
+    return (same(first, "source") && same(second, "target")) || (same(first, "from") && same(second, "to"));
 }
 
 // The name as the format can hold it: blanks, line ends and "#" become "_".
@@ -44,6 +60,7 @@ ImportedGraph ParseEdgeList(std::string_view text, const std::string& fileName)
         text.remove_prefix(3);
     ImportedGraph graph;
     long long lineNumber = 0;
+    bool header = false;  // the first line with names has been seen
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');
@@ -60,6 +77,11 @@ ImportedGraph ParseEdgeList(std::string_view text, const std::string& fileName)
         for (std::string_view name : {first, second})
             if (name.size() > MaxNameBytes)
                 throw FormatError(fileName, lineNumber, 0, "a name is longer than " + std::to_string(MaxNameBytes) + " bytes");
+        if (!header && IsHeader(first, second)) {
+            header = true;
+            continue;
+        }
+        header = true;
         const std::uint32_t a = graph.VertexFor(std::string(first));
         if (second.empty())
             continue;

@@ -6,7 +6,8 @@
 //   blanks  = one or more spaces or tabs
 //   name    = one or more characters but space, tab, "#", CR, LF
 //
-// Everything from a "#" to the line's end is a comment. A line with two or
+// Everything from a "#" to the line's end is a comment. A first line
+// "source target" or "from to" (any letter case) is a header. A line with two or
 // more names is an edge between the first two; what follows them is the
 // edge's data (NetworkX writes "a b {}" for none and "a b {'weight': 2}" or
 // "a b 2" for a weight): the grid keeps no weights, so edges with data are

@@ -66,7 +66,7 @@ struct ReadCase {
     GraphFormat Format;
     Names ExpectedNames;
     Edges ExpectedEdges;
-    std::size_t Messages;  // of weights left out
+    std::size_t Messages;  // of weights and labels left out
 };
 
 }  // namespace
@@ -75,15 +75,18 @@ TEST_F(FormatsTest, EdgeListsOfOtherProgramsComeInWithEveryName)
 {
     const ReadCase cases[] = {
         {"excel_bom.csv", "", GraphFormat::Csv, {"Ani", "Budi", "Caf\xC3\xA9"}, {{"Ani", "Budi"}, {"Budi", "Caf\xC3\xA9"}}, 0},
-        {"semicolon.csv", "", GraphFormat::Csv, {"Ani", "Budi", "Citra; Cici"}, {{"Ani", "Budi"}, {"Budi", "Citra; Cici"}}, 0},
+        {"semicolon.csv", "", GraphFormat::Csv, {"Ani", "Budi", "Citra; Cici"}, {{"Ani", "Budi"}, {"Budi", "Citra; Cici"}}, 1},
         {"comments.csv", "# made by hand\nsource,target\na,b\n#c,d\nb,\"#c\"\n", GraphFormat::Csv, {"a", "b", "#c"}, {{"a", "b"}, {"#c", "b"}}, 0},
         {"tabs.csv", "source\ttarget\na b\tc\n", GraphFormat::Csv, {"a b", "c"}, {{"a b", "c"}}, 0},
+        {"gephi.csv", "Source,Target,Type,Id,Label,Weight\na,b,Undirected,0,,2.0\nb,c,Undirected,1,road,1.0\n",
+         GraphFormat::Csv, {"a", "b", "c"}, {{"a", "b"}, {"b", "c"}}, 2},
         {"nx_weighted.edgelist", "", GraphFormat::EdgeList, {"Ani", "Budi", "Citra", "Dewi"},
          {{"Ani", "Budi"}, {"Ani", "Dewi"}, {"Budi", "Citra"}, {"Citra", "Dewi"}}, 1},
         {"nx_tabs.tsv", "", GraphFormat::EdgeList, {"Ani", "Budi", "Citra", "Dewi"},
          {{"Ani", "Budi"}, {"Ani", "Dewi"}, {"Budi", "Citra"}, {"Citra", "Dewi"}}, 0},
         {"igraph_edgelist.txt", "", GraphFormat::EdgeList, {"0", "1", "2", "3"}, {{"0", "1"}, {"0", "2"}, {"1", "2"}, {"2", "3"}}, 0},
         {"hand.edgelist", "# Lintara\r\n a\tb  7 # weight\r\n\r\nc\r\nb c\r\n", GraphFormat::EdgeList, {"a", "b", "c"}, {{"a", "b"}, {"b", "c"}}, 1},
+        {"pandas.tsv", "source\ttarget\nsource\ttarget\n", GraphFormat::EdgeList, {"source", "target"}, {{"source", "target"}}, 0},
         {"nx_graph.gml", "", GraphFormat::Gml, {"Kopi \"Tubruk\"", "R&D", "Caf\xC3\xA9"},
          {{"Kopi \"Tubruk\"", "R&D"}, {"Caf\xC3\xA9", "R&D"}}, 0},
         {"igraph_graph.gml", "", GraphFormat::Gml, {"Ani", "Budi", "Citra \"Cici\"", "Dewi"},
@@ -104,9 +107,8 @@ TEST_F(FormatsTest, EdgeListsOfOtherProgramsComeInWithEveryName)
         EXPECT_EQ(NamesOf(*graph), c.ExpectedNames);
         EXPECT_EQ(EdgesOf(*graph), c.ExpectedEdges);
         EXPECT_EQ(messages.size(), c.Messages);
-        if (c.Messages > 0) {
-            EXPECT_NE(messages[0].find("edge weight(s) left out"), std::string::npos) << messages[0];
-        }
+        for (const std::string& m : messages)
+            EXPECT_TRUE(m.find("edge weight(s) left out") != std::string::npos || m.find("edge label(s) left out") != std::string::npos) << m;
     }
 }
 
