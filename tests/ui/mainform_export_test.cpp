@@ -72,6 +72,25 @@ TEST_F(ExportTest, AFileThatCannotBeImportedLeavesTheDocumentAsItIs)
     EXPECT_FALSE(Doc().Modified());
 }
 
+TEST_F(ExportTest, GzipFilesOpenAndImportAsUnsavedGraphs)
+{
+    // A .grf compressed with gzip is opened as imported: "Simpan" never
+    // writes plain text over the compressed file. A GML through "Impor".
+    const QString grf = QString::fromUtf8(LINTARA_TEST_DATA) + "/small.grf.gz";
+    const QString gml = QString::fromUtf8(LINTARA_TEST_DATA) + "/nx_graph.gml";
+    for (const QString& path : {grf, gml}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.Answers = {Answer::No};
+        dialogs.OpenNames = {path};
+        Run(path == grf ? form.Open1 : form.Import1);
+        EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front().Text.toStdString();
+        EXPECT_EQ(Graph().Nodes.size(), 3u);
+        EXPECT_EQ(Graph().Connectors.size(), 2u);
+        EXPECT_TRUE(Doc().FileName().isEmpty());
+        EXPECT_TRUE(Doc().Modified());
+    }
+}
+
 TEST_F(ExportTest, PicturesShowTheWholeGraphOrTheView)
 {
     Open(Example);
