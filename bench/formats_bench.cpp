@@ -3,7 +3,11 @@
 //   - one of 1,000,000 vertices, laid out by levels (goal: 10 s);
 //   - Graphviz's sfdp by size, which sets LayeredThreshold (gridlayout.h);
 //   - the 1000 x 1000 maze .grf converted to GraphML and back;
-//   - a DOT file with a million edges read.
+//   - a DOT file with a million edges read;
+//   - the layout of 5,000 vertices without edges and the snapping of 20,000
+//     points on one spot, against the layout of a 5,000-vertex path (goal:
+//     each within a few times the path);
+//   - a GML file of 100,000 vertices and 150,000 edges read (gml.h).
 // Input files are made once in a scratch folder.
 #include "graphformat.h"
 #include "gridlayout.h"
@@ -114,6 +118,59 @@ void ReadMillionEdgeDot(benchmark::State& state)
     }
 }
 BENCHMARK(ReadMillionEdgeDot)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::vector<LayoutEdge> PathEdges(std::uint32_t n)
+{
+    std::vector<LayoutEdge> edges;
+    for (std::uint32_t v = 0; v + 1 < n; ++v)
+        edges.emplace_back(v, v + 1);
+    return edges;
+}
+
+void LayOutPath(benchmark::State& state)
+{
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    const std::vector<LayoutEdge> edges = PathEdges(n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayOutOnGrid(n, edges).size());
+}
+BENCHMARK(LayOutPath)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void LayOutWithoutEdges(benchmark::State& state)
+{
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayOutOnGrid(n, {}).size());
+}
+BENCHMARK(LayOutWithoutEdges)->Arg(5000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void SnapCoincidentPoints(benchmark::State& state)
+{
+    const std::vector<LayoutPoint> points(static_cast<std::size_t>(state.range(0)), LayoutPoint{0.5, -7.25});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SnapToCells(points, {}).size());
+}
+BENCHMARK(SnapCoincidentPoints)->Arg(20000)->Arg(64000)->Unit(benchmark::kMillisecond);
+
+void ReadGml(benchmark::State& state)
+{
+    const std::string path = Scratch() + "/big.gml";
+    if (!std::filesystem::exists(path)) {
+        std::ofstream out(path);
+        out << "graph [\n  directed 0\n";
+        for (std::uint32_t v = 0; v < 100000; ++v)
+            out << "  node [\n    id " << v << "\n    label \"v" << v << "\"\n    graphics [\n      x " << v % 400
+                << ".5\n      y " << v / 400 << ".25\n    ]\n  ]\n";
+        for (const LayoutEdge& e : RandomEdges(100000, 3))
+            out << "  edge [\n    source " << e.first << "\n    target " << e.second << "\n  ]\n";
+        out << "]\n";
+    }
+    for (auto _ : state) {
+        const auto graph = ReadGraphFile(path, GraphFormat::Gml, {});
+        benchmark::DoNotOptimize(graph->Connectors.size());
+    }
+}
+BENCHMARK(ReadGml)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -74,7 +74,7 @@ std::size_t WriteOutput(const ZGraph& graph, const std::string& out, GraphFormat
         if (format == GraphFormat::Grf)
             joined = WriteGraph(graph, stream);
         else
-            WriteGraphTo(graph, stream, format);
+            WriteGraphTo(graph, stream, format, [&](const std::string& what) { PrintMessage(out + ": " + what); });
     };
     if (out == "-") {
         StdoutStream stream;

@@ -10,16 +10,27 @@ namespace {
 
 class CsvParser {
 public:
-    CsvParser(std::string_view text, const std::string& fileName) : Text(text), FileName(fileName) {}
+    CsvParser(std::string_view text, const std::string& fileName) : Text(text), FileName(fileName)
+    {
+        if (Text.substr(0, 3) == "\xEF\xBB\xBF")  // Excel's "CSV UTF-8" starts with a byte order mark
+            Pos = LineStart = 3;
+        Separator = DetectSeparator();
+    }
 
     // The fields of the next record, false at the end of the text. An empty
-    // line gives no fields.
+    // line or a comment line gives no fields.
     bool Next(std::vector<std::string>& fields)
     {
         fields.clear();
         if (Pos >= Text.size())
             return false;
         RecordLine = Line;
+        if (Text[Pos] == '#') {
+            while (Pos < Text.size() && !AtLineEnd())
+                ++Pos;
+            if (Pos >= Text.size())
+                return true;
+        }
         if (AtLineEnd()) {
             SkipLineEnd();
             return true;
@@ -32,13 +43,48 @@ public:
                 SkipLineEnd();
                 return true;
             }
-            ++Pos;  // the comma
+            ++Pos;  // the separator
         }
     }
 
     long long RecordLine = 1;
+    char Separator = ',';
 
 private:
+    // The separator of the first line that is neither empty nor a comment:
+    // the one of ',' ';' and tab found most often outside quotes, ',' when
+    // there is none.
+    char DetectSeparator() const
+    {
+        std::size_t at = Pos;
+        while (at < Text.size() && (Text[at] == '#' || Text[at] == '\n' || Text[at] == '\r')) {
+            if (Text[at] == '#')
+                at = std::min(Text.size(), Text.find_first_of("\r\n", at));
+            else
+                ++at;
+        }
+        std::size_t commas = 0, semicolons = 0, tabs = 0;
+        bool quoted = false;
+        for (; at < Text.size(); ++at) {
+            const char c = Text[at];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && (c == '\n' || c == '\r'))
+                break;
+            else if (!quoted && c == ',')
+                ++commas;
+            else if (!quoted && c == ';')
+                ++semicolons;
+            else if (!quoted && c == '\t')
+                ++tabs;
+        }
+        if (semicolons > commas && semicolons >= tabs)
+            return ';';
+        if (tabs > commas && tabs > semicolons)
+            return '\t';
+        return ',';
+    }
+
     bool AtLineEnd() const { return Text[Pos] == '\n' || Text[Pos] == '\r'; }
 
     void SkipLineEnd()
@@ -54,7 +100,7 @@ private:
     {
         if (Text[Pos] != '"') {
             const std::size_t start = Pos;
-            while (Pos < Text.size() && Text[Pos] != ',' && !AtLineEnd()) {
+            while (Pos < Text.size() && Text[Pos] != Separator && !AtLineEnd()) {
                 if (Text[Pos] == '"')
                     Fail("a quote inside a field that does not start with one");
                 ++Pos;
@@ -78,8 +124,8 @@ private:
                 ++Pos;
                 continue;
             }
-            if (Pos < Text.size() && Text[Pos] != ',' && !AtLineEnd())
-                Fail("a closing quote must be followed by a comma or the line's end");
+            if (Pos < Text.size() && Text[Pos] != Separator && !AtLineEnd())
+                Fail("a closing quote must be followed by a separator or the line's end");
             return field;
         }
     }
@@ -123,9 +169,48 @@ bool IsHeader(const std::vector<std::string>& fields)
     return (a == "source" && b == "target") || (a == "from" && b == "to");
 }
 
-void AppendField(std::string& out, const std::string& field)
+bool IsNodeTableHeader(const std::vector<std::string>& fields)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+    static const char* const names[] = {"id", "label", "source", "target"};
+    if (fields.size() < 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (Lower(fields[i]) != names[i])
+            return false;
+    return true;
+}
+
+void CheckName(const std::string& name, const std::string& fileName, long long line)
+{
+    if (name.size() > MaxNameBytes)
+        throw FormatError(fileName, line, 0, "a name is longer than " + std::to_string(MaxNameBytes) + " bytes");
+}
+
+// A row of the node table: a vertex ("id,label,,") or an edge (",,source,target").
+void ReadNodeTableRow(ImportedGraph& graph, std::vector<std::string>& fields, const std::string& fileName, long long line)
+{
+    fields.resize(std::max<std::size_t>(fields.size(), 4));
+    for (const std::string& field : fields)
+        CheckName(field, fileName, line);
+    if (!fields[0].empty()) {
+        if (!graph.AddVertex(fields[0], ImportedGraph::Vertex{fields[1]}))
+            throw FormatError(fileName, line, 0, "the id \"" + fields[0] + "\" is given twice");
+        return;
+    }
+    if (fields[2].empty() || fields[3].empty())
+        throw FormatError(fileName, line, 0, "a row needs an id or both a source and a target");
+    std::optional<std::uint32_t> ends[2];
+    for (int i = 0; i < 2; ++i) {
+        ends[i] = graph.FindVertex(fields[2 + i]);
+        if (!ends[i])
+            throw FormatError(fileName, line, 0, "the edge names an unknown id \"" + fields[2 + i] + "\"");
+    }
+    graph.Edges.emplace_back(*ends[0], *ends[1]);
+}
+
+void AppendField(std::string& out, std::string_view field)
+{
+    if (field.find_first_of(",;\t\"\r\n") == std::string::npos && (field.empty() || field[0] != '#')) {
         out += field;
         return;
     }
@@ -138,6 +223,26 @@ void AppendField(std::string& out, const std::string& field)
     out += '"';
 }
 
+// Whether every vertex can be written as its name in a source,target list:
+// each has a name of its own and an edge. Counts the ones that cannot.
+bool NamesFitEdgeList(const ZGraph& graph, std::size_t& unnamed, std::size_t& repeated, std::size_t& alone)
+{
+    std::unordered_map<std::string_view, std::uint32_t> uses;
+    uses.reserve(graph.Nodes.size());
+    unnamed = repeated = alone = 0;
+    for (const ZNode* v : graph.Nodes) {
+        if (v->NameBytes().empty())
+            ++unnamed;
+        else if (++uses[v->NameBytes()] == 2)
+            repeated += 2;
+        else if (uses[v->NameBytes()] > 2)
+            ++repeated;
+        if (v->Links.empty())
+            ++alone;
+    }
+    return unnamed == 0 && repeated == 0 && alone == 0;
+}
+
 }  // namespace
 
 ImportedGraph ParseCsvEdges(std::string_view text, const std::string& fileName)
@@ -145,24 +250,39 @@ ImportedGraph ParseCsvEdges(std::string_view text, const std::string& fileName)
     CsvParser parser(text, fileName);
     ImportedGraph graph;
     std::vector<std::string> fields;
-    bool first = true;
+    bool first = true, nodeTable = false;
+    // The header's "weight" and "label" columns, as Gephi's edge tables have them.
+    std::size_t weight = SIZE_MAX, label = SIZE_MAX;
     while (parser.Next(fields)) {
         if (fields.empty())
             continue;
-        if (first && IsHeader(fields)) {
+        if (first && (IsHeader(fields) || IsNodeTableHeader(fields))) {
+            nodeTable = IsNodeTableHeader(fields);
+            for (std::size_t i = 2; i < fields.size() && !nodeTable; ++i) {
+                const std::string name = Lower(fields[i]);
+                if (name == "weight")
+                    weight = i;
+                else if (name == "label")
+                    label = i;
+            }
             first = false;
             continue;
         }
         first = false;
+        if (nodeTable) {
+            ReadNodeTableRow(graph, fields, fileName, parser.RecordLine);
+            continue;
+        }
         for (std::size_t i = 0; i < std::min<std::size_t>(fields.size(), 2); ++i) {
             if (fields[i].empty())
                 throw FormatError(fileName, parser.RecordLine, 0, i == 0 ? "the first name is empty" : "the second name is empty");
-            if (fields[i].size() > MaxNameBytes)
-                throw FormatError(fileName, parser.RecordLine, 0, "a name is longer than " + std::to_string(MaxNameBytes) + " bytes");
+            CheckName(fields[i], fileName, parser.RecordLine);
         }
         const std::uint32_t a = graph.VertexFor(fields[0]);
         if (fields.size() >= 2)
             graph.Edges.emplace_back(a, graph.VertexFor(fields[1]));
+        graph.EdgeWeights += weight < fields.size() && !fields[weight].empty();
+        graph.EdgeLabels += label < fields.size() && !fields[label].empty();
     }
     return graph;
 }
@@ -172,33 +292,43 @@ ImportedGraph ReadCsvEdges(const std::string& fileName)
     return ParseCsvEdges(ReadFileBytes(fileName), fileName);
 }
 
-void WriteCsvEdges(const ZGraph& graph, TStream& out)
+void WriteCsvEdges(const ZGraph& graph, TStream& out, const MessageHandler& onMessage)
 {
-    const std::vector<std::string> keys = VertexKeys(graph);
-    std::unordered_map<const ZNode*, const std::string*> keyOf;
-    keyOf.reserve(keys.size());
-    std::size_t ordinal = 0;
-    for (const ZNode* v : graph.Nodes)
-        keyOf.emplace(v, &keys[ordinal++]);
-
+    std::size_t unnamed = 0, repeated = 0, alone = 0;
+    const bool plain = NamesFitEdgeList(graph, unnamed, repeated, alone);
     LineWriter writer(out);
-    writer.Write("source,target\r\n");
     std::string record;
-    for (const ZNodeConnector* e : graph.Connectors) {
-        record.clear();
-        AppendField(record, *keyOf[e->First]);
-        record += ',';
-        AppendField(record, *keyOf[e->Second]);
-        record += "\r\n";
-        writer.Write(record);
+    if (plain) {
+        writer.Write("source,target\n");
+        for (const ZNodeConnector* e : graph.Connectors) {
+            record.clear();
+            AppendField(record, e->First->NameBytes());
+            record += ',';
+            AppendField(record, e->Second->NameBytes());
+            record += '\n';
+            writer.Write(record);
+        }
+        writer.Flush();
+        return;
     }
+    std::unordered_map<const ZNode*, std::string> id;
+    id.reserve(graph.Nodes.size());
+    writer.Write("id,label,source,target\n");
+    std::size_t ordinal = 0;
     for (const ZNode* v : graph.Nodes) {
-        if (!v->Links.empty())
-            continue;
-        record.clear();
-        AppendField(record, *keyOf[v]);
-        record += "\r\n";
+        const std::string& key = id[v] = "n" + std::to_string(ordinal++);
+        record = key + ',';
+        AppendField(record, v->NameBytes());
+        record += ",,\n";
         writer.Write(record);
     }
+    for (const ZNodeConnector* e : graph.Connectors)
+        writer.Write(",," + id[e->First] + ',' + id[e->Second] + '\n');
     writer.Flush();
+    if (onMessage) {
+        onMessage("a source,target list cannot keep every vertex (" + std::to_string(unnamed) + " without a name, " +
+                  std::to_string(repeated) + " with a repeated name, " + std::to_string(alone) +
+                  " without edges): written as a node table, rows \"id,label,,\" for the vertices and \",,source,target\" "
+                  "for the edges between ids");
+    }
 }

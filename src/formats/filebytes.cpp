@@ -1,5 +1,6 @@
 #include "filebytes.h"
 
+#include "gzipfile.h"
 #include "stream.h"
 
 std::string ReadFileBytes(const std::string& fileName)
@@ -13,6 +14,6 @@ std::string ReadFileBytes(const std::string& fileName)
         const std::size_t got = in.Read(bytes.data() + used, block);
         bytes.resize(used + got);
         if (got == 0)
-            return bytes;
+            return IsGzip(bytes) ? Gunzip(bytes, fileName) : bytes;
     }
 }

@@ -1,7 +1,9 @@
-// The whole content of a file, for the readers that parse text in memory.
+// The whole content of a file, for the readers that parse text in memory;
+// gzip data is decompressed (gzipfile.h).
 #pragma once
 
 #include <string>
 
-// Throws FileError "Cannot open file NAME" or "Cannot read file NAME".
+// Throws FileError "Cannot open file NAME" or "Cannot read file NAME", and
+// FormatError for damaged or oversized gzip data.
 std::string ReadFileBytes(const std::string& fileName);

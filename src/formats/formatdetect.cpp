@@ -1,5 +1,6 @@
 #include "formatdetect.h"
 
+#include "gzipfile.h"
 #include "stream.h"
 
 #include <cctype>
@@ -72,6 +73,50 @@ bool IsDot(std::string_view text)
     return !text.empty() && text[0] != '[';
 }
 
+// GML: "graph [" after comment lines and pairs of a key and a plain value
+// (igraph's Creator "..." and Version 1).
+bool IsGml(std::string_view text)
+{
+    for (int pairs = 0; pairs < 64; ++pairs) {
+        for (;;) {
+            std::size_t i = 0;
+            while (i < text.size() && IsBlank(text[i]))
+                ++i;
+            text = text.substr(i);
+            if (text.empty() || text[0] != '#')
+                break;
+            const std::size_t end = text.find_first_of("\r\n");
+            text = end == std::string_view::npos ? std::string_view() : text.substr(end);
+        }
+        const std::string_view key = Word(text);
+        if (key.empty() || !std::isalpha(static_cast<unsigned char>(key[0])))
+            return false;
+        text = text.substr(key.size());
+        std::size_t i = 0;
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
+        if (i == 0 || i >= text.size())
+            return false;
+        text = text.substr(i);
+        if (key == "graph")
+            return text[0] == '[';
+        if (text[0] == '"') {  // a string value
+            const std::size_t close = text.find('"', 1);
+            if (close == std::string_view::npos)
+                return false;
+            text = text.substr(close + 1);
+        } else {  // a number
+            std::size_t n = 0;
+            while (n < text.size() && (std::isalnum(static_cast<unsigned char>(text[n])) || text[n] == '.' || text[n] == '-' || text[n] == '+'))
+                ++n;
+            if (n == 0 || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+' || text[0] == '.'))
+                return false;
+            text = text.substr(n);
+        }
+    }
+    return false;
+}
+
 bool IsGrf(std::string_view text)
 {
     // The first line that is not empty.
@@ -105,6 +150,8 @@ std::optional<GraphFormat> FormatOfContent(std::string_view head)
         return GraphFormat::Json;
     if (IsDot(head))
         return GraphFormat::Dot;
+    if (IsGml(head))
+        return GraphFormat::Gml;
     return std::nullopt;
 }
 
@@ -122,6 +169,8 @@ GraphFormat DetectFormat(const std::string& fileName)
         }
         head.resize(got);
     }
+    if (IsGzip(head))
+        head = GunzipHead(head, FormatHeadBytes);
     if (const auto format = FormatOfContent(head))
         return *format;
     return FormatOfFile(fileName).value_or(GraphFormat::Grf);

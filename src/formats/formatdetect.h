@@ -7,6 +7,8 @@
 //                                                      any letter case, after
 //                                                      // and /* */ comments and
 //                                                      # lines)
+//   "graph" "[" after "#" comment lines and pairs of
+//   a key and a number or string (igraph's Creator)     GML
 //   a first line whose keyword is NODE, START, FINISH
 //   or CONNECTOR (any letter case)                     .grf
 //
@@ -27,5 +29,6 @@ std::optional<GraphFormat> FormatOfContent(std::string_view head);
 inline constexpr std::size_t FormatHeadBytes = 64 * 1024;
 
 // The format to read the file as: its content's, else its extension's, else
-// .grf. Throws FileError when the file cannot be opened or read.
+// .grf. A file compressed with gzip is known by its decompressed content,
+// else by its name without ".gz". Throws FileError when the file cannot be opened or read.
 GraphFormat DetectFormat(const std::string& fileName);

@@ -3,8 +3,14 @@
 #include "csvedges.h"
 #include "dot.h"
 #include "atomicfile.h"
+#include "edgelist.h"
+#include "gml.h"
 #include "graphml.h"
+#include "gzipfile.h"
 #include "nodelink.h"
+#include "filebytes.h"
+
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cctype>
@@ -39,13 +45,41 @@ ImportedGraph ReadImported(const std::string& fileName, GraphFormat format)
         return ReadCsvEdges(fileName);
     case GraphFormat::Json:
         return ReadNodeLink(fileName);
+    case GraphFormat::EdgeList:
+        return ReadEdgeList(fileName);
+    case GraphFormat::Gml:
+        return ReadGml(fileName);
     case GraphFormat::Grf:
         break;
     }
     return {};
 }
 
+// The readers that open the file themselves (GraphML through Qt, DOT
+// through cgraph) read a gzip file through a decompressed copy; their errors
+// name the file given.
+ImportedGraph ReadDecompressed(const std::string& fileName, GraphFormat format)
+{
+    QTemporaryFile copy;
+    if (!copy.open())
+        throw FileError("Cannot write a temporary file for " + fileName, fileName);
+    const std::string bytes = ReadFileBytes(fileName);
+    if (copy.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !copy.flush())
+        throw FileError("Cannot write a temporary file for " + fileName, fileName);
+    const std::string copyName = copy.fileName().toStdString();
+    try {
+        return ReadImported(copyName, format);
+    } catch (const FormatError& error) {
+        throw FormatError(error, copyName, fileName);
+    }
+}
+
 }  // namespace
+
+FormatError::FormatError(const FormatError& error, const std::string& from, const std::string& to)
+    : std::runtime_error(std::string(error.what()).rfind(from, 0) == 0 ? to + (error.what() + from.size()) : error.what())
+{
+}
 
 FormatError::FormatError(const std::string& fileName, long long line, long long column, const std::string& what)
     : std::runtime_error(Place(fileName, line, column) + ": " + what)
@@ -60,6 +94,8 @@ const std::vector<FormatInfo>& GraphFormats()
         {GraphFormat::Dot, "dot", "Graphviz DOT", {"dot", "gv"}},
         {GraphFormat::Csv, "csv", "CSV", {"csv"}},
         {GraphFormat::Json, "json", "JSON", {"json"}},
+        {GraphFormat::EdgeList, "edgelist", "Edge list", {"edgelist", "tsv"}},
+        {GraphFormat::Gml, "gml", "GML", {"gml"}},
     };
     return formats;
 }
@@ -78,8 +114,9 @@ std::optional<GraphFormat> FormatNamed(const std::string& name)
     return std::nullopt;
 }
 
-std::optional<GraphFormat> FormatOfFile(const std::string& fileName)
+std::optional<GraphFormat> FormatOfFile(const std::string& givenName)
 {
+    const std::string fileName = WithoutGz(givenName);
     const std::string::size_type dot = fileName.rfind('.');
     const std::string::size_type slash = fileName.rfind('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
@@ -95,16 +132,24 @@ std::optional<GraphFormat> FormatOfFile(const std::string& fileName)
 std::unique_ptr<ZGraph> ReadGraphFile(const std::string& fileName, GraphFormat format,
                                       const MessageHandler& onMessage)
 {
+    const bool gzip = IsGzipFile(fileName);
     if (format == GraphFormat::Grf) {
         auto graph = std::make_unique<ZGraph>();
-        FileStream in(fileName, FileStream::Mode::Read);
-        ReadGraph(*graph, in, onMessage);
+        if (gzip) {
+            MemoryStream in(ReadFileBytes(fileName));
+            ReadGraph(*graph, in, onMessage);
+        } else {
+            FileStream in(fileName, FileStream::Mode::Read);
+            ReadGraph(*graph, in, onMessage);
+        }
         return graph;
     }
-    return BuildGraph(ReadImported(fileName, format), fileName, onMessage);
+    const bool opensItself = format == GraphFormat::GraphML || format == GraphFormat::Dot;
+    return BuildGraph(gzip && opensItself ? ReadDecompressed(fileName, format) : ReadImported(fileName, format),
+                      fileName, onMessage);
 }
 
-void WriteGraphTo(const ZGraph& graph, TStream& out, GraphFormat format)
+void WriteGraphTo(const ZGraph& graph, TStream& out, GraphFormat format, const MessageHandler& onMessage)
 {
     switch (format) {
     case GraphFormat::Grf:
@@ -117,15 +162,26 @@ void WriteGraphTo(const ZGraph& graph, TStream& out, GraphFormat format)
         WriteDot(graph, out);
         break;
     case GraphFormat::Csv:
-        WriteCsvEdges(graph, out);
+        WriteCsvEdges(graph, out, onMessage);
         break;
     case GraphFormat::Json:
         WriteNodeLink(graph, out);
         break;
+    case GraphFormat::EdgeList:
+        WriteEdgeList(graph, out, onMessage);
+        break;
+    case GraphFormat::Gml:
+        WriteGml(graph, out);
+        break;
     }
 }
 
-void WriteGraphFile(const ZGraph& graph, const std::string& fileName, GraphFormat format)
+void WriteGraphFile(const ZGraph& graph, const std::string& fileName, GraphFormat format,
+                    const MessageHandler& onMessage)
 {
-    WriteFileAtomically(fileName, [&](TStream& out) { WriteGraphTo(graph, out, format); });
+    const MessageHandler named = [&](const std::string& what) {
+        if (onMessage)
+            onMessage(fileName + ": " + what);
+    };
+    WriteFileAtomically(fileName, [&](TStream& out) { WriteGraphTo(graph, out, format, named); });
 }

@@ -1,5 +1,7 @@
 #include "gridlayout.h"
 
+#include "cellplacer.h"
+
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
@@ -8,7 +10,6 @@
 #include <memory>
 #include <numeric>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace {
 
@@ -16,6 +17,10 @@ namespace {
 constexpr std::uint32_t DotLimit = 5000;
 // Graphs up to this size (vertices plus edges) go to neato, larger ones to sfdp.
 constexpr std::size_t NeatoLimit = 600;
+// At most this many connected parts go to Graphviz: its packing of parts
+// takes time quadratic in their number (sfdp took minutes for 5,000 vertices
+// without edges).
+constexpr std::size_t GraphvizParts = 32;
 
 // Adjacency in compressed rows: the neighbours of v are Targets[Start[v] .. Start[v+1]).
 struct Adjacency {
@@ -58,11 +63,6 @@ std::uint32_t ComponentCount(std::uint32_t vertexCount, const std::vector<Layout
     return count;
 }
 
-std::uint64_t CellKey(std::int64_t col, std::int64_t row)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) | static_cast<std::uint32_t>(row);
-}
-
 // One Graphviz context for the life of the program: Graphviz 2.42 frees its
 // font cache with a context but keeps using it in the next one.
 GVC_t* Graphviz()
@@ -73,6 +73,81 @@ GVC_t* Graphviz()
 struct GraphDeleter {
     void operator()(Agraph_t* g) const { agclose(g); }
 };
+
+// The connected parts: the vertices of part p are Members[Start[p] .. Start[p+1]),
+// parts in the order of their first vertex, vertices in file order.
+struct Parts {
+    std::vector<std::uint32_t> PartOf;
+    std::vector<std::uint32_t> Start;
+    std::vector<std::uint32_t> Members;
+
+    Parts(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges) : PartOf(vertexCount)
+    {
+        std::vector<std::uint32_t> parent(vertexCount);
+        std::iota(parent.begin(), parent.end(), 0u);
+        auto find = [&](std::uint32_t v) {
+            while (parent[v] != v)
+                v = parent[v] = parent[parent[v]];
+            return v;
+        };
+        for (const LayoutEdge& e : edges) {
+            const std::uint32_t a = find(e.first), b = find(e.second);
+            if (a != b)
+                parent[std::max(a, b)] = std::min(a, b);
+        }
+        std::vector<std::uint32_t> numberOfRoot(vertexCount, UINT32_MAX);
+        std::uint32_t count = 0;
+        for (std::uint32_t v = 0; v < vertexCount; ++v) {
+            std::uint32_t& number = numberOfRoot[find(v)];
+            if (number == UINT32_MAX)
+                number = count++;
+            PartOf[v] = number;
+        }
+        Start.assign(count + 1, 0);
+        for (std::uint32_t v = 0; v < vertexCount; ++v)
+            ++Start[PartOf[v] + 1];
+        std::partial_sum(Start.begin(), Start.end(), Start.begin());
+        Members.resize(vertexCount);
+        std::vector<std::uint32_t> fill(Start.begin(), Start.end() - 1);
+        for (std::uint32_t v = 0; v < vertexCount; ++v)
+            Members[fill[PartOf[v]]++] = v;
+    }
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(Start.size() - 1); }
+    std::uint32_t Size(std::uint32_t p) const { return Start[p + 1] - Start[p]; }
+};
+
+// The vertices chosen (keep[v]) renumbered from 0, and the edges between them.
+std::uint32_t Subgraph(const std::vector<bool>& keep, const std::vector<LayoutEdge>& edges,
+                       std::vector<std::uint32_t>& number, std::vector<LayoutEdge>& kept)
+{
+    std::uint32_t count = 0;
+    number.assign(keep.size(), UINT32_MAX);
+    for (std::size_t v = 0; v < keep.size(); ++v)
+        if (keep[v])
+            number[v] = count++;
+    kept.clear();
+    for (const LayoutEdge& e : edges)
+        if (keep[e.first] && keep[e.second])
+            kept.emplace_back(number[e.first], number[e.second]);
+    return count;
+}
+
+// A scaled coordinate as a whole number; the scale keeps it within the
+// picture's width, the bound only guards the rounding.
+std::int64_t Round(long double value)
+{
+    return std::llround(std::clamp<long double>(value, -1e15L, 1e15L));
+}
+
+// Cells for a graph whose parts all go to one layout: Graphviz's, or the
+// layered one beyond LayeredThreshold.
+std::vector<Cell> LayOutWhole(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges)
+{
+    const std::string engine = LayoutEngineFor(vertexCount, edges);
+    if (engine.empty())
+        return LayeredLayout(vertexCount, edges);
+    return SnapToCells(GraphvizLayout(vertexCount, edges, engine), edges);
+}
 
 }  // namespace
 
@@ -88,10 +163,88 @@ std::string LayoutEngineFor(std::uint32_t vertexCount, const std::vector<LayoutE
 
 std::vector<Cell> LayOutOnGrid(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges)
 {
-    const std::string engine = LayoutEngineFor(vertexCount, edges);
-    if (engine.empty())
-        return LayeredLayout(vertexCount, edges);
-    return SnapToCells(GraphvizLayout(vertexCount, edges, engine), edges);
+    std::vector<Cell> cells(vertexCount);
+    const Parts parts(vertexCount, edges);
+    // The largest parts with edges go to Graphviz, the rest is packed.
+    std::vector<std::uint32_t> order(parts.Count());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return parts.Size(a) > parts.Size(b); });
+    std::vector<bool> large(parts.Count(), false);
+    for (std::size_t k = 0; k < order.size() && k < GraphvizParts && parts.Size(order[k]) > 1; ++k)
+        large[order[k]] = true;
+
+    std::vector<bool> keep(vertexCount);
+    for (std::uint32_t v = 0; v < vertexCount; ++v)
+        keep[v] = large[parts.PartOf[v]];
+    std::vector<std::uint32_t> number;
+    std::vector<LayoutEdge> kept;
+    const std::uint32_t largeCount = Subgraph(keep, edges, number, kept);
+    std::int64_t left = 0, top = 0;
+    if (largeCount > 0) {
+        const std::vector<Cell> drawn = LayOutWhole(largeCount, kept);
+        std::int64_t bottom = INT64_MIN;
+        left = INT64_MAX;
+        for (std::uint32_t v = 0; v < vertexCount; ++v) {
+            if (!keep[v])
+                continue;
+            cells[v] = drawn[number[v]];
+            left = std::min<std::int64_t>(left, cells[v].Col);
+            bottom = std::max<std::int64_t>(bottom, cells[v].Row);
+        }
+        top = bottom + 3;
+    }
+    if (largeCount == vertexCount)
+        return cells;
+
+    // The small parts, each by levels, packed in rows of a square block
+    // below the drawing: the tallest first, two cells between parts.
+    keep.flip();
+    const std::uint32_t smallCount = Subgraph(keep, edges, number, kept);
+    const std::vector<Cell> levels = LayeredLayout(smallCount, kept);
+    struct Box {
+        std::uint32_t Part;
+        std::int64_t Col, Row, Width, Height;
+    };
+    std::vector<Box> boxes;
+    std::int64_t area = 0, widest = 0;
+    for (std::uint32_t p = 0; p < parts.Count(); ++p) {
+        if (large[p])
+            continue;
+        Box box{p, INT64_MAX, INT64_MAX, 0, 0};
+        std::int64_t right = INT64_MIN, bottom = INT64_MIN;
+        for (std::uint32_t k = parts.Start[p]; k < parts.Start[p + 1]; ++k) {
+            const Cell c = levels[number[parts.Members[k]]];
+            box.Col = std::min<std::int64_t>(box.Col, c.Col);
+            box.Row = std::min<std::int64_t>(box.Row, c.Row);
+            right = std::max<std::int64_t>(right, c.Col);
+            bottom = std::max<std::int64_t>(bottom, c.Row);
+        }
+        box.Width = right - box.Col + 2;
+        box.Height = bottom - box.Row + 2;
+        area += box.Width * box.Height;
+        widest = std::max(widest, box.Width);
+        boxes.push_back(box);
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.Height > b.Height; });
+    const std::int64_t width = std::max<std::int64_t>(widest, std::llround(std::ceil(std::sqrt(static_cast<double>(area)))));
+    std::int64_t x = 0, y = 0, shelf = 0;
+    for (const Box& box : boxes) {
+        if (x > 0 && x + box.Width > width) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        for (std::uint32_t k = parts.Start[box.Part]; k < parts.Start[box.Part + 1]; ++k) {
+            const std::uint32_t v = parts.Members[k];
+            const Cell c = levels[number[v]];
+            cells[v] = Cell{static_cast<std::int32_t>(left + x + c.Col - box.Col),
+                            static_cast<std::int32_t>(top + y + c.Row - box.Row)};
+        }
+        x += box.Width;
+        shelf = std::max(shelf, box.Height);
+    }
+    return cells;
 }
 
 std::vector<LayoutPoint> GraphvizLayout(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges,
@@ -126,62 +279,66 @@ std::vector<LayoutPoint> GraphvizLayout(std::uint32_t vertexCount, const std::ve
 std::vector<Cell> SnapToCells(const std::vector<LayoutPoint>& points, const std::vector<LayoutEdge>& edges)
 {
     std::vector<Cell> cells(points.size());
-    if (points.empty())
-        return cells;
-    double minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
-    for (const LayoutPoint& p : points) {
-        minX = std::min(minX, p.X);
-        maxX = std::max(maxX, p.X);
-        minY = std::min(minY, p.Y);
-        maxY = std::max(maxY, p.Y);
+    auto finite = [&](std::size_t i) { return std::isfinite(points[i].X) && std::isfinite(points[i].Y); };
+    // In long double, so that the distance between -1.5e308 and 1.5e308 stays a number.
+    using Real = long double;
+    bool any = false;
+    Real minX = 0, maxX = 0, minY = 0, maxY = 0;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!finite(i))
+            continue;
+        const Real x = points[i].X, y = points[i].Y;
+        minX = any ? std::min(minX, x) : x;
+        maxX = any ? std::max(maxX, x) : x;
+        minY = any ? std::min(minY, y) : y;
+        maxY = any ? std::max(maxY, y) : y;
+        any = true;
+        ++n;
     }
     // The shortest edge becomes three cells long in its longer direction, so
     // that joined vertices stay two cells apart after rounding...
-    double shortest = 0;
+    Real shortest = 0;
     for (const LayoutEdge& e : edges) {
-        const double d = std::max(std::abs(points[e.first].X - points[e.second].X),
-                                  std::abs(points[e.first].Y - points[e.second].Y));
+        if (!finite(e.first) || !finite(e.second))
+            continue;
+        const Real d = std::max(std::abs(Real{points[e.first].X} - points[e.second].X),
+                                std::abs(Real{points[e.first].Y} - points[e.second].Y));
         if (d > 0 && (shortest == 0 || d < shortest))
             shortest = d;
     }
-    const double n = static_cast<double>(points.size());
-    const double side = std::max(maxX - minX, maxY - minY);
-    if (shortest == 0)  // no edges: the spacing of a square grid
-        shortest = side / std::ceil(std::sqrt(n));
-    double scale = shortest > 0 ? 3.0 / shortest : 1.0;
+    const Real side = std::max(maxX - minX, maxY - minY);
+    if (shortest == 0 && n > 0)  // no edges: the spacing of a square grid
+        shortest = side / std::ceil(std::sqrt(static_cast<Real>(n)));
+    Real scale = shortest > 0 ? 3 / shortest : 1;
     // ... unless the picture would then spread far beyond what its vertices need.
-    const double widest = 8.0 * std::ceil(std::sqrt(n)) + 8.0;
+    const Real widest = 8 * std::ceil(std::sqrt(static_cast<Real>(n))) + 8;
     if (side * scale > widest)
         scale = widest / side;
+    if (!std::isfinite(scale) || scale <= 0)
+        scale = 1;
 
-    std::unordered_set<std::uint64_t> taken;
-    taken.reserve(points.size() * 2);
+    std::vector<std::pair<std::int64_t, std::int64_t>> wanted;
+    std::vector<std::size_t> index;
+    wanted.reserve(n);
+    index.reserve(n);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::int64_t col = std::llround((points[i].X - minX) * scale);
-        const std::int64_t row = std::llround((points[i].Y - minY) * scale);
-        // Rings of growing distance around the wanted cell, nearest first within a ring.
-        bool placed = false;
-        for (std::int64_t r = 0; !placed; ++r) {
-            std::int64_t bestC = 0, bestR = 0, bestD = -1;
-            for (std::int64_t dr = -r; dr <= r; ++dr) {
-                for (std::int64_t dc = -r; dc <= r; ++dc) {
-                    if (std::max(std::abs(dr), std::abs(dc)) != r)
-                        continue;
-                    const std::int64_t d = dr * dr + dc * dc;
-                    if ((bestD < 0 || d < bestD) && !taken.count(CellKey(col + dc, row + dr))) {
-                        bestC = col + dc;
-                        bestR = row + dr;
-                        bestD = d;
-                    }
-                }
-            }
-            if (bestD >= 0) {
-                taken.insert(CellKey(bestC, bestR));
-                cells[i] = Cell{static_cast<std::int32_t>(bestC), static_cast<std::int32_t>(bestR)};
-                placed = true;
-            }
+        if (finite(i)) {
+            wanted.emplace_back(Round((points[i].X - minX) * scale), Round((points[i].Y - minY) * scale));
+            index.push_back(i);
         }
     }
+    CellPlacer placer(points.size());
+    const std::vector<Cell> placed = placer.PlaceAll(wanted);
+    std::int64_t bottom = 0;
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        cells[index[k]] = placed[k];
+        bottom = std::max<std::int64_t>(bottom, placed[k].Row);
+    }
+    // Points that are not finite numbers have no place in the picture: below it.
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!finite(i))
+            cells[i] = placer.Place(0, bottom + 2);
     return cells;
 }
 

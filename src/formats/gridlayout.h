@@ -1,10 +1,14 @@
 // Cells for graphs that come without them.
 //
-// Up to LayeredThreshold vertices and edges together, Graphviz lays the
-// graph out (dot for forests, neato for small graphs, sfdp for larger ones)
-// and SnapToCells puts the picture on the grid. Beyond that the Graphviz
+// The largest connected parts with edges (at most 32 of them) are drawn
+// together: up to LayeredThreshold vertices and edges, Graphviz lays them
+// out (dot for forests, neato for small graphs, sfdp for larger ones) and
+// SnapToCells puts the picture on the grid. Beyond that the Graphviz
 // engines take more than a few seconds, and LayeredLayout, a layout of our
 // own by breadth-first levels, takes over: it is linear in the graph's size.
+// Vertices without edges and the other small parts are laid out by levels
+// each and packed in rows of a square block below the drawing, two cells
+// apart: Graphviz's own packing of parts takes time quadratic in their number.
 #pragma once
 
 #include "cellgrid.h"
@@ -42,7 +46,8 @@ std::vector<LayoutPoint> GraphvizLayout(std::uint32_t vertexCount, const std::ve
 // for both axes, chosen so that joined vertices lie at least two cells apart
 // (the shortest edge three cells before rounding) unless that would make
 // the picture wider than 8 sqrt(n) + 8 cells; a vertex whose cell is taken
-// goes to the nearest free cell.
+// goes to a nearby free one (CellPlacer), in amortised constant time. Points
+// that are not finite numbers are left out of the picture and put below it.
 std::vector<Cell> SnapToCells(const std::vector<LayoutPoint>& points, const std::vector<LayoutEdge>& edges);
 
 // Each connected part (in the order of its first vertex) by breadth-first

@@ -1,5 +1,6 @@
 #include "importedgraph.h"
 
+#include "cellplacer.h"
 #include "gridlayout.h"
 
 #include <algorithm>
@@ -15,22 +16,29 @@ bool IsWholeCell(double value)
            value <= std::numeric_limits<std::int32_t>::max();
 }
 
-// The cells of the vertices: their own when every vertex has a whole cell,
-// their positions snapped when every vertex has a position, a layout otherwise.
-std::vector<Cell> CellsOf(const ImportedGraph& imported)
+// The cells of the vertices: their own when every vertex has a whole cell
+// (a vertex whose cell is taken moves to a free one nearby), their positions
+// snapped when every vertex has a position, a layout otherwise. A position
+// that is not a finite number counts as none; notFinite counts them.
+std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite)
 {
     const auto& vertices = imported.Vertices;
     bool placed = true, whole = true;
+    notFinite = 0;
     for (const ImportedGraph::Vertex& v : vertices) {
-        placed = placed && v.Placed;
-        whole = whole && v.Placed && IsWholeCell(v.X) && IsWholeCell(v.Y);
+        const bool finite = std::isfinite(v.X) && std::isfinite(v.Y);
+        if (v.Placed && !finite)
+            ++notFinite;
+        placed = placed && v.Placed && finite;
+        whole = whole && placed && IsWholeCell(v.X) && IsWholeCell(v.Y);
     }
     std::vector<Cell> cells;
     if (whole) {
-        cells.reserve(vertices.size());
+        std::vector<std::pair<std::int64_t, std::int64_t>> wanted;
+        wanted.reserve(vertices.size());
         for (const ImportedGraph::Vertex& v : vertices)
-            cells.push_back(Cell{static_cast<std::int32_t>(v.X), static_cast<std::int32_t>(v.Y)});
-        return cells;
+            wanted.emplace_back(static_cast<std::int64_t>(v.X), static_cast<std::int64_t>(v.Y));
+        return CellPlacer(vertices.size()).PlaceAll(wanted);
     }
     if (placed) {
         std::vector<LayoutPoint> points;
@@ -112,7 +120,11 @@ EdgeCounts ChooseEdges(const ImportedGraph& imported, std::vector<bool>& kept)
 std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::string& fileName,
                                    const MessageHandler& onMessage)
 {
-    const std::vector<Cell> cells = CellsOf(imported);
+    std::size_t notFinite = 0;
+    const std::vector<Cell> cells = CellsOf(imported, notFinite);
+    if (onMessage && notFinite > 0)
+        onMessage(fileName + ": " + std::to_string(notFinite) +
+                  " position(s) that are not finite numbers ignored; the graph is laid out");
     auto graph = std::make_unique<ZGraph>();
     std::vector<ZNode*> nodes;
     nodes.reserve(imported.Vertices.size());

@@ -57,6 +57,8 @@ private:
 // left out, line breaks in names become one space each (a .grf name is one
 // line), and what was not kept is reported through onMessage, one message
 // of each kind with its count, naming fileName.
+// Positions that are not finite numbers are reported too (such a vertex
+// counts as one without a position).
 std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::string& fileName,
                                    const MessageHandler& onMessage);
 

@@ -6,6 +6,7 @@
 #include "Utilfuncs.h"
 #include "check.h"
 #include "formatdetect.h"
+#include "gzipfile.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -64,12 +65,14 @@ void TMainForm::LoadFromFile(const QString& name)
     // file name, so that "Simpan" asks for a .grf name instead of writing
     // .grf text over it.
     // A file that cannot be read is reported by Load, as ever.
+    // So does a .grf file compressed with gzip.
+    const std::string localName = QFile::encodeName(name).toStdString();
     std::optional<GraphFormat> format;
     try {
-        format = DetectFormat(QFile::encodeName(name).toStdString());
+        format = DetectFormat(localName);
     } catch (const FileError&) {
     }
-    if (format && *format != GraphFormat::Grf) {
+    if (format && (*format != GraphFormat::Grf || IsGzipFile(localName))) {
         ImportFile(name, *format);
         return;
     }

@@ -16,8 +16,9 @@
 
 namespace {
 
-// "GraphML (*.graphml)" and so on, one for each format but .grf.
-QStringList GraphFilters()
+// "GraphML (*.graphml)" and so on, one for each format but .grf; with
+// their gzip-compressed files ("*.graphml.gz") when reading.
+QStringList GraphFilters(bool compressed = false)
 {
     QStringList filters;
     for (const FormatInfo& info : GraphFormats()) {
@@ -26,6 +27,9 @@ QStringList GraphFilters()
         QStringList patterns;
         for (const char* extension : info.Extensions)
             patterns << QStringLiteral("*.") + QLatin1String(extension);
+        for (const char* extension : info.Extensions)
+            if (compressed)
+                patterns << QStringLiteral("*.") + QLatin1String(extension) + QStringLiteral(".gz");
         filters << QStringLiteral("%1 (%2)").arg(QLatin1String(info.Caption), patterns.join(QLatin1Char(' ')));
     }
     return filters;
@@ -41,7 +45,7 @@ std::string LocalName(const QString& name)
 void TMainForm::SetUpExportDialogs()
 {
     ImportDialog1.Title = "Impor";
-    ImportDialog1.Filter = GraphFilters().join(";;");
+    ImportDialog1.Filter = GraphFilters(true).join(";;");
     ExportDialog1.Title = "Ekspor";
     ExportDialog1.Filter =
         (GraphFilters() << "Gambar PNG (*.png)" << "Gambar SVG (*.svg)" << "Dokumen PDF (*.pdf)").join(";;");
@@ -89,7 +93,7 @@ void TMainForm::Export1Click()
         return;
     const std::string name = LocalName(chosen);
     if (const auto format = FormatOfFile(name)) {
-        WriteGraphFile(Doc->Graph(), name, *format);
+        WriteGraphFile(Doc->Graph(), name, *format, ReadMessageBoxes());
         return;
     }
     const auto picture = PictureFormatOfFile(name);

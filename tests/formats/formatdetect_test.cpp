@@ -22,7 +22,10 @@ const Detection Detections[] = {
     {"dot_graph", "graph G {\n a -- b\n}", GraphFormat::Dot},
     {"dot_strict_digraph_any_case", "STRICT DiGraph {a -> b}", GraphFormat::Dot},
     {"dot_after_comments", "/* made by hand */\n// a line\n# 1 \"x.gv\"\ndigraph \"x y\" { }", GraphFormat::Dot},
-    {"gml_is_no_dot", "graph [\n  node [ id 0 ]\n]", std::nullopt},
+    {"gml_is_no_dot", "graph [\n  node [ id 0 ]\n]", GraphFormat::Gml},
+    {"gml_of_igraph", "Creator \"igraph version 0.10.2\"\nVersion 1\ngraph\n[\n  directed 0\n", GraphFormat::Gml},
+    {"gml_after_comments", "# made by Gephi\n#\nCreator \"Gephi\"\ngraph\n[ node [ id 1 ] ]", GraphFormat::Gml},
+    {"gml_needs_its_bracket", "Creator \"x\"\ngraph {", std::nullopt},
     {"grf_node", "NODE 1 1 A\nCONNECTOR 1 1 2 2\n", GraphFormat::Grf},
     {"grf_after_empty_lines_any_case", "\r\n\r\nstart\t1 1\n", GraphFormat::Grf},
     {"grf_connector_first", "Connector 0 0 1 1", GraphFormat::Grf},
@@ -64,6 +67,17 @@ TEST_F(DetectFormatTest, TheExtensionDecidesWhereTheContentDoesNot)
     EXPECT_EQ(DetectFormat(Write("e.csv", "a,b\n")), GraphFormat::Csv);
     EXPECT_EQ(DetectFormat(Write("e.grf", "a,b\n")), GraphFormat::Grf);
     EXPECT_EQ(DetectFormat(Write("e", "")), GraphFormat::Grf);
+}
+
+TEST_F(DetectFormatTest, GzipFilesAreKnownByTheirContentOrTheirNameWithoutGz)
+{
+    const std::string graphml = Slurp(std::string(LINTARA_TEST_DATA) + "/petersen.graphml.gz");
+    EXPECT_EQ(DetectFormat(Write("k.gz", graphml)), GraphFormat::GraphML);
+    EXPECT_EQ(DetectFormat(Write("k.csv.gz", graphml)), GraphFormat::GraphML);
+    const std::string grf = Slurp(std::string(LINTARA_TEST_DATA) + "/small.grf.gz");
+    EXPECT_EQ(DetectFormat(Write("s.dat", grf)), GraphFormat::Grf);
+    // A gzip header alone tells nothing: the name without ".gz" does.
+    EXPECT_EQ(DetectFormat(Write("e.edgelist.gz", grf.substr(0, 10))), GraphFormat::EdgeList);
 }
 
 TEST_F(DetectFormatTest, AMissingFileIsAFileError)

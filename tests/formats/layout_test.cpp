@@ -3,10 +3,14 @@
 // two cells apart where the layout allows it.
 #include "gridlayout.h"
 
+#include "cellplacer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -87,8 +91,9 @@ TEST(GridLayout, GraphvizLayoutsLandOnDistinctCellsTwoApart)
         const std::vector<Cell> cells = LayOutOnGrid(c.Vertices, c.Edges);
         ASSERT_EQ(cells.size(), c.Vertices);
         ExpectDistinct(cells);
-        if (!c.Edges.empty())
+        if (!c.Edges.empty()) {
             EXPECT_GE(ShortestEdge(cells, c.Edges), 2);
+        }
     }
 }
 
@@ -120,4 +125,86 @@ TEST(GridLayout, LayeredLayoutPutsBreadthFirstLevelsOnEveryOtherRow)
     EXPECT_EQ(cells[3].Row, 4);
     EXPECT_EQ(cells[4].Row, 6);
     EXPECT_EQ(cells[5].Row, 8);
+}
+
+TEST(GridLayout, ManyPartsArePackedInASquareBlockBelowTheDrawing)
+{
+    // 5,000 vertices without edges; a cycle with 3,000 pairs and 2,000 lone vertices.
+    std::vector<LayoutEdge> mixed = Cycle(12);
+    for (std::uint32_t v = 12; v + 1 < 6012; v += 2)
+        mixed.emplace_back(v, v + 1);
+    const struct {
+        const char* Name;
+        std::uint32_t Vertices;
+        std::vector<LayoutEdge> Edges;
+    } cases[] = {{"alone", 5000, {}}, {"mixed", 8012, mixed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<Cell> cells = LayOutOnGrid(c.Vertices, c.Edges);
+        ASSERT_EQ(cells.size(), c.Vertices);
+        ExpectDistinct(cells);
+        EXPECT_GE(ShortestEdge(cells, c.Edges), 1);
+        std::int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+        for (const Cell& cell : cells) {
+            left = std::min(left, cell.Col);
+            right = std::max(right, cell.Col);
+            top = std::min(top, cell.Row);
+            bottom = std::max(bottom, cell.Row);
+        }
+        // Two cells a vertex: a square of about 2 sqrt(n) on a side.
+        const double side = 2 * std::sqrt(static_cast<double>(c.Vertices));
+        EXPECT_LE(right - left, 1.6 * side);
+        EXPECT_LE(bottom - top, 1.6 * side);
+    }
+}
+
+TEST(GridLayout, CoincidentAndNonFinitePointsGetCellsOfTheirOwn)
+{
+    const double huge = 1.5e308, inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const struct {
+        const char* Name;
+        std::vector<LayoutPoint> Points;
+    } cases[] = {
+        {"20000 on one non-integer point", std::vector<LayoutPoint>(20000, LayoutPoint{0.5, -7.25})},
+        {"extremes", {{-huge, -huge}, {huge, huge}, {huge, -huge}, {0, 0}, {-huge, huge}}},
+        {"not finite", {{nan, 0}, {0, inf}, {1, 1}, {-inf, nan}, {2, 2}, {1, 1}}},
+        {"only not finite", {{nan, nan}, {inf, inf}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<Cell> cells = SnapToCells(c.Points, {});
+        ASSERT_EQ(cells.size(), c.Points.size());
+        ExpectDistinct(cells);
+    }
+    // The extremes keep their arrangement: corners of a square.
+    const std::vector<Cell> corners = SnapToCells(cases[1].Points, {});
+    EXPECT_EQ(corners[0].Col, corners[4].Col);
+    EXPECT_EQ(corners[1].Col, corners[2].Col);
+    EXPECT_LT(corners[0].Col, corners[3].Col);
+    EXPECT_LT(corners[3].Col, corners[1].Col);
+    // Coincident points fill the cells around theirs, nearest first.
+    const std::vector<Cell> ring = SnapToCells(std::vector<LayoutPoint>(9, LayoutPoint{3, 3}), {});
+    for (const Cell& cell : ring)
+        EXPECT_LE(std::max(std::abs(cell.Col - ring[0].Col), std::abs(cell.Row - ring[0].Row)), 1);
+}
+
+TEST(CellPlacer, WantedCellsClashingOrAtTheGridsEdgeMoveToFreeOnes)
+{
+    CellPlacer placer;
+    EXPECT_EQ(placer.Place(5, 5), (Cell{5, 5}));
+    // The four beside it, then the corners.
+    const Cell expected[] = {{6, 5}, {5, 6}, {4, 5}, {5, 4}, {6, 6}, {4, 6}, {6, 4}, {4, 4}, {7, 5}};
+    for (const Cell& cell : expected)
+        EXPECT_EQ(placer.Place(5, 5), cell);
+    // A cell taken by another wanted cell's spiral is skipped.
+    EXPECT_EQ(placer.Place(6, 5), (Cell{7, 6}));
+    const std::int64_t far = std::int64_t{1} << 40;
+    std::set<std::pair<std::int32_t, std::int32_t>> edge;
+    for (int i = 0; i < 50; ++i) {
+        const Cell cell = placer.Place(far, -far);
+        if (i == 0) {
+            EXPECT_EQ(cell, (Cell{INT32_MAX, INT32_MIN}));
+        }
+        EXPECT_TRUE(edge.emplace(cell.Col, cell.Row).second);
+    }
 }

@@ -85,17 +85,20 @@ TEST_F(FormatsTest, CsvGivesBackTheNamesAndTheEdgesInOrder)
     }
 }
 
-TEST_F(FormatsTest, CsvNamesVerticesWithoutOwnNamesAndKeepsIsolatedOnes)
+TEST_F(FormatsTest, CsvKeepsRepeatedMissingAndLoneNamesInANodeTable)
 {
-    // Two vertices share the name "a"; the unnamed one meets a vertex called "n1".
+    // Two vertices share the name "a"; the unnamed one meets a vertex called "n2".
     const auto original = GraphOf("NODE 0 0 a\nNODE 2 0 a\nNODE 4 0\nNODE 6 0 n2\nNODE 8 8 alone\n"
                                   "CONNECTOR 0 0 2 0\nCONNECTOR 4 0 6 0\n");
     const std::string path = Dir + "/g.csv";
-    WriteGraphFile(*original, path, GraphFormat::Csv);
-    EXPECT_EQ(Slurp(path), "source,target\r\nn2_,n2\r\nn0,n1\r\nalone\r\n");
+    std::vector<std::string> messages;
+    WriteGraphFile(*original, path, GraphFormat::Csv, [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(Slurp(path), "id,label,source,target\nn0,a,,\nn1,a,,\nn2,,,\nn3,n2,,\nn4,alone,,\n,,n2,n3\n,,n0,n1\n");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("1 without a name, 2 with a repeated name, 1 without edges"), std::string::npos) << messages[0];
     const auto back = ReadGraphFile(path, GraphFormat::Csv, {});
-    EXPECT_EQ(back->Nodes.size(), 5u);
-    EXPECT_EQ(back->Connectors.size(), 2u);
+    EXPECT_EQ(NamesOf(*back), NamesOf(*original));
+    EXPECT_EQ(EdgesOf(*back), EdgesOf(*original));
 }
 
 TEST_F(FormatsTest, CsvReadsQuotedFieldsHeadersAndExtraColumns)

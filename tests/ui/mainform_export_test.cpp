@@ -28,8 +28,11 @@ protected:
 TEST_F(ExportTest, CetakHasItsShortcutAndEksporAFilterForEachFormat)
 {
     EXPECT_EQ(form.Print1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_EQ(form.ImportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json)");
+    EXPECT_EQ(form.ImportDialog1.Filter,
+              "GraphML (*.graphml *.graphml.gz);;Graphviz DOT (*.dot *.gv *.dot.gz *.gv.gz);;CSV (*.csv *.csv.gz);;"
+              "JSON (*.json *.json.gz);;Edge list (*.edgelist *.tsv *.edgelist.gz *.tsv.gz);;GML (*.gml *.gml.gz)");
     EXPECT_EQ(form.ExportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json);;"
+                                         "Edge list (*.edgelist *.tsv);;GML (*.gml);;"
                                          "Gambar PNG (*.png);;Gambar SVG (*.svg);;Dokumen PDF (*.pdf)");
 }
 
@@ -67,6 +70,25 @@ TEST_F(ExportTest, AFileThatCannotBeImportedLeavesTheDocumentAsItIs)
     EXPECT_EQ(GrfText(), before);
     EXPECT_FALSE(Doc().FileName().isEmpty());
     EXPECT_FALSE(Doc().Modified());
+}
+
+TEST_F(ExportTest, GzipFilesOpenAndImportAsUnsavedGraphs)
+{
+    // A .grf compressed with gzip is opened as imported: "Simpan" never
+    // writes plain text over the compressed file. A GML through "Impor".
+    const QString grf = QString::fromUtf8(LINTARA_TEST_DATA) + "/small.grf.gz";
+    const QString gml = QString::fromUtf8(LINTARA_TEST_DATA) + "/nx_graph.gml";
+    for (const QString& path : {grf, gml}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.Answers = {Answer::No};
+        dialogs.OpenNames = {path};
+        Run(path == grf ? form.Open1 : form.Import1);
+        EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front().Text.toStdString();
+        EXPECT_EQ(Graph().Nodes.size(), 3u);
+        EXPECT_EQ(Graph().Connectors.size(), 2u);
+        EXPECT_TRUE(Doc().FileName().isEmpty());
+        EXPECT_TRUE(Doc().Modified());
+    }
 }
 
 TEST_F(ExportTest, PicturesShowTheWholeGraphOrTheView)
