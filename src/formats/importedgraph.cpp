@@ -1,5 +1,6 @@
 #include "importedgraph.h"
 
+#include "freecells.h"
 #include "gridlayout.h"
 
 #include <algorithm>
@@ -15,9 +16,11 @@ bool IsWholeCell(double value)
            value <= std::numeric_limits<std::int32_t>::max();
 }
 
-// The cells of the vertices: their own when every vertex has a whole cell,
-// their positions snapped when every vertex has a position, a layout otherwise.
-std::vector<Cell> CellsOf(const ImportedGraph& imported)
+// The cells of the vertices: their own when every vertex has a whole cell
+// (a vertex whose cell an earlier one has goes to the nearest free cell and
+// is counted in moved), their positions snapped when every vertex has a
+// position, a layout otherwise.
+std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& moved)
 {
     const auto& vertices = imported.Vertices;
     bool placed = true, whole = true;
@@ -27,9 +30,18 @@ std::vector<Cell> CellsOf(const ImportedGraph& imported)
     }
     std::vector<Cell> cells;
     if (whole) {
+        // Every vertex that is first on its cell keeps it; the others move.
+        FreeCells free(vertices.size());
+        std::vector<std::size_t> later;
         cells.reserve(vertices.size());
-        for (const ImportedGraph::Vertex& v : vertices)
+        for (const ImportedGraph::Vertex& v : vertices) {
             cells.push_back(Cell{static_cast<std::int32_t>(v.X), static_cast<std::int32_t>(v.Y)});
+            if (!free.TakeIfFree(cells.back()))
+                later.push_back(cells.size() - 1);
+        }
+        for (std::size_t i : later)
+            cells[i] = free.Take(cells[i]);
+        moved = later.size();
         return cells;
     }
     if (placed) {
@@ -112,7 +124,8 @@ EdgeCounts ChooseEdges(const ImportedGraph& imported, std::vector<bool>& kept)
 std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::string& fileName,
                                    const MessageHandler& onMessage)
 {
-    const std::vector<Cell> cells = CellsOf(imported);
+    std::size_t moved = 0;
+    const std::vector<Cell> cells = CellsOf(imported, moved);
     auto graph = std::make_unique<ZGraph>();
     std::vector<ZNode*> nodes;
     nodes.reserve(imported.Vertices.size());
@@ -144,6 +157,7 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
         if (count > 0)
             onMessage(fileName + ": " + std::to_string(count) + " " + what);
     };
+    report(moved, "vertex(es) on a cell that another vertex has moved to the nearest free cell");
     report(brokenNames, "name(s) with line breaks: each line break became a space");
     if (imported.Directed)
         report(counts.Kept + counts.Opposites, "arc(s) of a directed graph read as undirected edges");

@@ -12,6 +12,12 @@
 #include <memory>
 #include <string>
 
+// A file of tests/data.
+inline std::string TestData(const std::string& name)
+{
+    return std::string(LINTARA_TEST_DATA) + "/" + name;
+}
+
 inline std::unique_ptr<ZGraph> GraphOf(const std::string& grf)
 {
     auto graph = std::make_unique<ZGraph>();

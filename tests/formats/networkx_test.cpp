@@ -118,10 +118,10 @@ def show(kind, g):
 d = sys.argv[0].rsplit("/", 1)[0]
 show("graphml", nx.read_graphml(d + "/g.graphml"))
 data = json.load(open(d + "/g.json", encoding="utf-8"))
-try:
-    show("json", nx.node_link_graph(data, edges="links"))
-except TypeError:
+if tuple(int(p) for p in nx.__version__.split(".")[:2]) >= (3, 4):
     show("json", nx.node_link_graph(data))
+else:
+    show("json", nx.node_link_graph(data, link="edges"))
 try:
     show("dot", nx.nx_agraph.read_dot(d + "/g.dot"))
 except ImportError:
