@@ -60,8 +60,10 @@ private:
             } else if (c == '-' || (c >= '0' && c <= '9')) {
                 const std::size_t start = i;
                 bool exponent = false;
-                while (i + 1 < Text.size() && std::string_view("0123456789+-.eE").find(Text[i + 1]) != std::string_view::npos)
-                    exponent = exponent || Text[++i] == 'e' || Text[i] == 'E';
+                while (i + 1 < Text.size() && std::string_view("0123456789+-.eE").find(Text[i + 1]) != std::string_view::npos) {
+                    ++i;
+                    exponent = exponent || Text[i] == 'e' || Text[i] == 'E';
+                }
                 const std::string_view number = Text.substr(start, i + 1 - start);
                 if ((exponent || number.size() > 300) && OutOfRange(number))
                     FailAt(start, "the number " + std::string(number.substr(0, 40)) + " is out of range");
