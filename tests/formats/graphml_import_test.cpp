@@ -142,6 +142,7 @@ TEST_F(FormatsTest, DirectedGraphmlIsMarkedAndItsEdgeDataCounted)
     EXPECT_EQ(nx.Edges.size(), 4u);
     EXPECT_EQ(nx.EdgeWeights, 2u);
     EXPECT_EQ(nx.EdgeLabels, 1u);
+    ExpectOppositeArcsJoined(TestData("nx_directed.graphml"), GraphFormat::GraphML);
 
     // An edge that says it is directed in an undirected graph; labels and
     // weights from the keys' defaults; an empty label is no label.

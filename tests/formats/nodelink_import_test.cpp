@@ -144,6 +144,7 @@ TEST_F(FormatsTest, DirectedJsonIsMarkedAndItsEdgeDataCounted)
     EXPECT_EQ(nx.Edges, (std::vector<ImportedGraph::Edge>{{0, 1}, {1, 0}, {1, 2}, {2, 3}}));
     EXPECT_EQ(nx.EdgeWeights, 2u);
     EXPECT_EQ(nx.EdgeLabels, 1u);
+    ExpectOppositeArcsJoined(TestData("nx_nodelink_directed.json"), GraphFormat::Json);
     const ImportedGraph undirected = ReadNodeLink(TestData("nx_nodelink.json"));
     EXPECT_FALSE(undirected.Directed);
     EXPECT_EQ(undirected.EdgeLabels + undirected.EdgeWeights, 0u);
