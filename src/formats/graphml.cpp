@@ -1,26 +1,36 @@
+// The GraphML reader: see graphml.h.
 #include "graphml.h"
 
 #include "graphformat.h"
-#include "streamdevice.h"
 
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <array>
 #include <cmath>
 #include <optional>
-#include <string_view>
 
 namespace {
 
-const QString Namespace = QStringLiteral("http://graphml.graphdrawing.org/xmlns");
+const QString YedNamespace = QStringLiteral("http://www.yworks.com/xml/graphml");
 
-enum VertexKey { Other, Label, X, Y, Role, KeyCount };
+// yEd's geometry is in pixels; its default node, 30 pixels wide, is one cell.
+constexpr double YedPixelsPerCell = 30;
 
-// The value of each vertex key, where it has one.
-using KeyValues = std::array<std::optional<QString>, KeyCount>;
+// What a key stands for, known by its attr.name (its id when it has none).
+enum KeyKind { Label, Name, X, Y, Role, Weight, KindCount };
+
+// The value of each kind of key, where an element has one.
+using KeyValues = std::array<std::optional<QString>, KindCount>;
+
+// What a <data> element holds: its own text, and what yEd's graphics in it
+// give (the first label with text, the first geometry as x, y, width, height).
+struct DataContent {
+    QString Text;
+    std::optional<QString> YedLabel;
+    std::optional<std::array<double, 4>> YedBox;
+};
 
 struct PendingEdge {
     QString Source, Target;
@@ -35,9 +45,9 @@ public:
     {
         Xml.setDevice(&device);
         bool sawGraph = false;
-        while (NextStart()) {
-            if (Xml.name() == u"graphml")
-                continue;  // its children follow
+        for (QXmlStreamReader::TokenType token = Next(); token != QXmlStreamReader::EndDocument; token = Next()) {
+            if (token != QXmlStreamReader::StartElement || Xml.name() == u"graphml")
+                continue;  // the children of <graphml> follow
             if (Xml.name() == u"key")
                 ReadKey();
             else if (Xml.name() == u"graph" && !sawGraph) {
@@ -53,41 +63,66 @@ public:
     }
 
 private:
-    // Moves to the next start element at any depth; false at the end of the document.
-    bool NextStart() { return NextElement(false); }
-    // Moves to the next child element of the current one; false at its end.
-    bool NextChild() { return NextElement(true); }
-
-    bool NextElement(bool childOnly)
+    // The next token, counting the depth of elements; a document type,
+    // an entity, elements nested too deep and XML errors are refused.
+    QXmlStreamReader::TokenType Next()
     {
-        while (!Xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = Xml.readNext();
+        if (Xml.atEnd())
+            Fail("the document ends too early");
+        const QXmlStreamReader::TokenType token = Xml.readNext();
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (++Depth > MaxXmlDepth)
+                Fail("the elements are nested deeper than " + std::to_string(MaxXmlDepth) + " levels");
+            break;
+        case QXmlStreamReader::EndElement:
+            --Depth;
+            break;
+        case QXmlStreamReader::DTD:
+            Fail("a document type declaration is not accepted");
+        case QXmlStreamReader::EntityReference:
+            Fail("the entity reference \"" + Xml.name().toString().toStdString() + "\" is not expanded");
+        case QXmlStreamReader::Invalid:
+            Fail(Xml.errorString().toStdString());
+        default:
+            break;
+        }
+        return token;
+    }
+
+    // Moves to the next child element of the current one; false at its end.
+    bool NextChild()
+    {
+        const int depth = Depth;
+        for (;;) {
+            const QXmlStreamReader::TokenType token = Next();
             if (token == QXmlStreamReader::StartElement)
                 return true;
-            if (token == QXmlStreamReader::EndElement && childOnly)
+            if (token == QXmlStreamReader::EndElement && Depth < depth)
                 return false;
-            if (token == QXmlStreamReader::DTD)
-                Fail("a document type declaration is not accepted");
-            if (token == QXmlStreamReader::EntityReference)
-                Fail("the entity reference \"" + Xml.name().toString().toStdString() + "\" is not expanded");
         }
-        CheckXml();
-        return false;
     }
 
     // Skips the current element with everything it holds.
     void Skip()
     {
-        for (int depth = 1; depth > 0 && !Xml.atEnd();) {
-            const QXmlStreamReader::TokenType token = Xml.readNext();
-            if (token == QXmlStreamReader::StartElement)
-                ++depth;
-            else if (token == QXmlStreamReader::EndElement)
-                --depth;
-            else if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-                Fail("an entity is not expanded");
+        const int depth = Depth;
+        while (Depth >= depth)
+            Next();
+    }
+
+    // The text directly inside the current element; child elements are skipped.
+    QString OwnText()
+    {
+        const int depth = Depth;
+        QString text;
+        while (Depth >= depth) {
+            if (Next() == QXmlStreamReader::Characters && Depth == depth) {
+                text += Xml.text();
+                CheckLength(text);
+            }
         }
-        CheckXml();
+        return text;
     }
 
     QString Attribute(const char* name)
@@ -97,50 +132,98 @@ private:
         return value;
     }
 
+    bool HasAttribute(const char* name) const { return Xml.attributes().hasAttribute(QLatin1String(name)); }
+
+    double AttributeNumber(const char* name)
+    {
+        const double value = Attribute(name).toDouble();
+        return std::isfinite(value) ? value : 0;
+    }
+
     void CheckLength(const QString& value)
     {
         if (static_cast<std::size_t>(value.size()) > MaxNameBytes)
             Fail("a value is longer than " + std::to_string(MaxNameBytes) + " characters");
     }
 
-    // The text of the current element (which must hold only text).
-    QString Text()
+    // A <data> element: its text, and the label and geometry of yEd's
+    // graphics (y:ShapeNode, y:GenericNode, y:ProxyAutoBoundsNode, ...) at
+    // any depth; every other element in it is passed over. Of a group's
+    // realizers only the active one counts.
+    DataContent ReadData()
     {
-        const QString text = Xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        CheckXml();
-        CheckLength(text);
-        return text;
+        DataContent content;
+        const int depth = Depth;
+        int realizers = -1, active = 0, realizer = -1;  // depth of y:Realizers, its active child, the child seen
+        while (Depth >= depth) {
+            const QXmlStreamReader::TokenType token = Next();
+            if (token == QXmlStreamReader::Characters && Depth == depth) {
+                content.Text += Xml.text();
+                CheckLength(content.Text);
+            } else if (token == QXmlStreamReader::EndElement && Depth < realizers) {
+                realizers = -1;
+            } else if (token == QXmlStreamReader::StartElement) {
+                if (Depth == realizers + 1 && realizers >= 0 && ++realizer != active) {
+                    Skip();
+                    continue;
+                }
+                if (Xml.namespaceUri() != YedNamespace)
+                    continue;
+                if (Xml.name() == u"Realizers") {
+                    realizers = Depth;
+                    active = Attribute("active").toInt();
+                    realizer = -1;
+                } else if (Xml.name() == u"NodeLabel" || Xml.name() == u"EdgeLabel") {
+                    const QString label = OwnText();
+                    if (!content.YedLabel && !label.trimmed().isEmpty())
+                        content.YedLabel = label;
+                } else if (Xml.name() == u"Geometry" && !content.YedBox) {
+                    content.YedBox = {AttributeNumber("x"), AttributeNumber("y"), AttributeNumber("width"),
+                                      AttributeNumber("height")};
+                }
+            }
+        }
+        return content;
     }
 
     void ReadKey()
     {
         const QString id = Attribute("id");
         const QString domain = Attribute("for");
-        QString name = Attribute("attr.name");
+        QString name = Attribute("attr.name").toLower();
         if (name.isEmpty())
-            name = id;
-        const bool forNodes = domain.isEmpty() || domain == u"node" || domain == u"all";
-        VertexKey kind = Other;
-        if (forNodes && name == u"label")
-            kind = Label;
-        else if (forNodes && name == u"x")
-            kind = X;
-        else if (forNodes && name == u"y")
-            kind = Y;
-        else if (forNodes && name == u"role")
-            kind = Role;
-        if (kind != Other)
-            Keys.insert(id, kind);
+            name = id.toLower();
+        const bool all = domain.isEmpty() || domain == u"all";
+        std::optional<KeyKind> kind;
+        if ((all || domain == u"node") && (name == u"label" || name == u"name" || name == u"x" || name == u"y" ||
+                                           name == u"role")) {
+            kind = name == u"label" ? Label : name == u"name" ? Name : name == u"x" ? X : name == u"y" ? Y : Role;
+            NodeKeys.insert(id, *kind);
+        }
+        std::optional<KeyKind> edgeKind;
+        if ((all || domain == u"edge") && (name == u"label" || name == u"weight")) {
+            edgeKind = name == u"label" ? Label : Weight;
+            EdgeKeys.insert(id, *edgeKind);
+        }
         while (NextChild()) {
-            if (Xml.name() == u"default" && kind != Other)
-                Defaults[kind] = Text();
-            else
+            if (Xml.name() != u"default") {
                 Skip();
+                continue;
+            }
+            const QString value = OwnText();
+            if (kind)
+                NodeDefaults[*kind] = value;
+            if (edgeKind)
+                EdgeDefaults[*edgeKind] = value;
         }
     }
 
+    // A graph, and the graphs nested in its nodes (yEd's groups): their
+    // vertices and edges all join the one graph read.
     void ReadGraph()
     {
+        if (Attribute("edgedefault") == u"directed")
+            Graph.Directed = true;
         while (NextChild()) {
             if (Xml.name() == u"node")
                 ReadNode();
@@ -154,27 +237,53 @@ private:
     void ReadNode()
     {
         const qint64 line = Xml.lineNumber(), column = Xml.columnNumber();
-        const QString id = Attribute("id");
-        if (id.isEmpty())
+        if (!HasAttribute("id"))
             Fail("a <node> has no id");
-        KeyValues values = Defaults;
+        const QString id = Attribute("id");
+        KeyValues values = NodeDefaults;
+        DataContent yed;
+        bool added = false;
+        auto add = [&] {
+            AddVertex(id, values, yed, line, column);
+            added = true;
+        };
         while (NextChild()) {
-            if (Xml.name() == u"graph")
-                Fail("a nested graph is not supported");
+            if (Xml.name() == u"graph") {
+                if (!added)
+                    add();  // a group comes before its members
+                ReadGraph();
+                continue;
+            }
             if (Xml.name() != u"data") {
                 Skip();
                 continue;
             }
-            const auto kind = Keys.find(Attribute("key"));
-            const QString text = Text();
-            if (kind != Keys.end())
-                values[*kind] = text;
+            const auto kind = NodeKeys.find(Attribute("key"));
+            DataContent content = ReadData();
+            if (kind != NodeKeys.end())
+                values[*kind] = std::move(content.Text);
+            if (!yed.YedLabel)
+                yed.YedLabel = std::move(content.YedLabel);
+            if (!yed.YedBox)
+                yed.YedBox = content.YedBox;
         }
+        if (!added)
+            add();
+    }
+
+    // The name is the label, else yEd's label, else the name, else the id.
+    void AddVertex(const QString& id, const KeyValues& values, const DataContent& yed, qint64 line, qint64 column)
+    {
         ImportedGraph::Vertex vertex;
-        vertex.Name = values[Label].value_or(id).toStdString();
+        vertex.Name = values[Label].value_or(yed.YedLabel.value_or(values[Name].value_or(id))).toStdString();
         if (values[X] && values[Y]) {
             vertex.X = Number(*values[X], "x", line, column);
             vertex.Y = Number(*values[Y], "y", line, column);
+            vertex.Placed = true;
+        } else if (yed.YedBox) {
+            const auto& [x, y, width, height] = *yed.YedBox;
+            vertex.X = (x + width / 2) / YedPixelsPerCell;
+            vertex.Y = (y + height / 2) / YedPixelsPerCell;
             vertex.Placed = true;
         }
         const std::uint32_t index = static_cast<std::uint32_t>(Graph.Vertices.size());
@@ -199,11 +308,28 @@ private:
 
     void ReadEdge()
     {
-        PendingEdge edge{Attribute("source"), Attribute("target"), Xml.lineNumber(), Xml.columnNumber()};
-        if (edge.Source.isEmpty() || edge.Target.isEmpty())
+        if (!HasAttribute("source") || !HasAttribute("target"))
             Fail("an <edge> needs a source and a target");
-        Edges.push_back(std::move(edge));
-        Skip();
+        Edges.push_back(PendingEdge{Attribute("source"), Attribute("target"), Xml.lineNumber(), Xml.columnNumber()});
+        if (Attribute("directed") == u"true")
+            Graph.Directed = true;
+        KeyValues values = EdgeDefaults;
+        bool yedLabel = false;
+        while (NextChild()) {
+            if (Xml.name() != u"data") {
+                Skip();
+                continue;
+            }
+            const auto kind = EdgeKeys.find(Attribute("key"));
+            DataContent content = ReadData();
+            if (kind != EdgeKeys.end())
+                values[*kind] = std::move(content.Text);
+            yedLabel = yedLabel || content.YedLabel;
+        }
+        if (yedLabel || !values[Label].value_or(QString()).trimmed().isEmpty())
+            ++Graph.EdgeLabels;
+        if (values[Weight])
+            ++Graph.EdgeWeights;
     }
 
     void ResolveEdges()
@@ -219,12 +345,6 @@ private:
         }
     }
 
-    void CheckXml()
-    {
-        if (Xml.hasError())
-            Fail(Xml.errorString().toStdString());
-    }
-
     [[noreturn]] void Fail(const std::string& what) { FailAt(Xml.lineNumber(), Xml.columnNumber(), what); }
     [[noreturn]] void FailAt(qint64 line, qint64 column, const std::string& what)
     {
@@ -233,46 +353,12 @@ private:
 
     std::string FileName;
     QXmlStreamReader Xml;
-    QHash<QString, VertexKey> Keys;
-    KeyValues Defaults;
+    int Depth = 0;  // of the element last started, 0 outside the root
+    QHash<QString, KeyKind> NodeKeys, EdgeKeys;
+    KeyValues NodeDefaults, EdgeDefaults;
     std::vector<PendingEdge> Edges;
     ImportedGraph Graph;
 };
-
-void WriteKey(QXmlStreamWriter& xml, const char* name, const char* type)
-{
-    xml.writeStartElement(QStringLiteral("key"));
-    xml.writeAttribute(QStringLiteral("id"), QLatin1String(name));
-    xml.writeAttribute(QStringLiteral("for"), QStringLiteral("node"));
-    xml.writeAttribute(QStringLiteral("attr.name"), QLatin1String(name));
-    xml.writeAttribute(QStringLiteral("attr.type"), QLatin1String(type));
-    xml.writeEndElement();
-}
-
-// A name as XML text: UTF-8 decoded, and the characters that XML 1.0 does
-// not allow (control characters, bytes that are not UTF-8) replaced by U+FFFD.
-QString XmlText(std::string_view name)
-{
-    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
-        const bool pairStart = QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (pairStart)
-            ++i;
-        else if (control || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
-            text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
-void WriteData(QXmlStreamWriter& xml, const QString& key, const QString& value)
-{
-    xml.writeStartElement(QStringLiteral("data"));
-    xml.writeAttribute(QStringLiteral("key"), key);
-    xml.writeCharacters(value);
-    xml.writeEndElement();
-}
 
 }  // namespace
 
@@ -285,55 +371,4 @@ ImportedGraph ReadGraphML(const std::string& fileName)
     if (file.error() != QFileDevice::NoError)
         throw FileError("Cannot read file", fileName);
     return graph;
-}
-
-void WriteGraphML(const ZGraph& graph, TStream& out)
-{
-    StreamDevice device(out);
-    QXmlStreamWriter xml(&device);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("graphml"));
-    xml.writeDefaultNamespace(Namespace);
-    xml.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("xsi"));
-    xml.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("schemaLocation"),
-                       Namespace + QStringLiteral(" http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd"));
-    WriteKey(xml, "label", "string");
-    WriteKey(xml, "x", "int");
-    WriteKey(xml, "y", "int");
-    WriteKey(xml, "role", "string");
-    xml.writeStartElement(QStringLiteral("graph"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("G"));
-    xml.writeAttribute(QStringLiteral("edgedefault"), QStringLiteral("undirected"));
-
-    QHash<const ZNode*, QString> ids;
-    ids.reserve(static_cast<qsizetype>(graph.Nodes.size()));
-    const QString x = QStringLiteral("x"), y = QStringLiteral("y"), label = QStringLiteral("label"),
-                  role = QStringLiteral("role");
-    std::size_t ordinal = 0;
-    for (const ZNode* v : graph.Nodes) {
-        const QString id = QLatin1Char('n') + QString::number(ordinal++);
-        ids.insert(v, id);
-        xml.writeStartElement(QStringLiteral("node"));
-        xml.writeAttribute(QStringLiteral("id"), id);
-        WriteData(xml, x, QString::number(v->X));
-        WriteData(xml, y, QString::number(v->Y));
-        // The id names a vertex that has no label: an unnamed one gets an empty label.
-        WriteData(xml, label, XmlText(v->NameBytes()));
-        if (v == graph.StartNode)
-            WriteData(xml, role, QStringLiteral("start"));
-        else if (v == graph.EndNode)
-            WriteData(xml, role, QStringLiteral("finish"));
-        xml.writeEndElement();
-    }
-    for (const ZNodeConnector* e : graph.Connectors) {
-        xml.writeEmptyElement(QStringLiteral("edge"));
-        xml.writeAttribute(QStringLiteral("source"), ids.value(e->First));
-        xml.writeAttribute(QStringLiteral("target"), ids.value(e->Second));
-    }
-    xml.writeEndDocument();
-    device.Finish();
-    if (xml.hasError())
-        throw StreamError("Cannot write the GraphML file");
 }

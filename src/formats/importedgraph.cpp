@@ -17,10 +17,11 @@ bool IsWholeCell(double value)
 }
 
 // The cells of the vertices: their own when every vertex has a whole cell
-// (a vertex whose cell is taken moves to a free one nearby), their positions
-// snapped when every vertex has a position, a layout otherwise. A position
-// that is not a finite number counts as none; notFinite counts them.
-std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite)
+// (a vertex whose cell an earlier one has moves to a free one nearby and is
+// counted in moved), their positions snapped when every vertex has a
+// position, a layout otherwise. A position that is not a finite number
+// counts as none; notFinite counts them.
+std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite, std::size_t& moved)
 {
     const auto& vertices = imported.Vertices;
     bool placed = true, whole = true;
@@ -38,7 +39,10 @@ std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite)
         wanted.reserve(vertices.size());
         for (const ImportedGraph::Vertex& v : vertices)
             wanted.emplace_back(static_cast<std::int64_t>(v.X), static_cast<std::int64_t>(v.Y));
-        return CellPlacer(vertices.size()).PlaceAll(wanted);
+        cells = CellPlacer(vertices.size()).PlaceAll(wanted);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            moved += cells[i].Col != wanted[i].first || cells[i].Row != wanted[i].second;
+        return cells;
     }
     if (placed) {
         std::vector<LayoutPoint> points;
@@ -120,8 +124,8 @@ EdgeCounts ChooseEdges(const ImportedGraph& imported, std::vector<bool>& kept)
 std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::string& fileName,
                                    const MessageHandler& onMessage)
 {
-    std::size_t notFinite = 0;
-    const std::vector<Cell> cells = CellsOf(imported, notFinite);
+    std::size_t notFinite = 0, moved = 0;
+    const std::vector<Cell> cells = CellsOf(imported, notFinite, moved);
     if (onMessage && notFinite > 0)
         onMessage(fileName + ": " + std::to_string(notFinite) +
                   " position(s) that are not finite numbers ignored; the graph is laid out");
@@ -156,6 +160,7 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
         if (count > 0)
             onMessage(fileName + ": " + std::to_string(count) + " " + what);
     };
+    report(moved, "vertex(es) on a cell that another vertex has moved to the nearest free cell");
     report(brokenNames, "name(s) with line breaks: each line break became a space");
     if (imported.Directed)
         report(counts.Kept + counts.Opposites, "arc(s) of a directed graph read as undirected edges");

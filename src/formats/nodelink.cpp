@@ -6,55 +6,148 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
 
 using nlohmann::json;
 
 namespace {
 
-[[noreturn]] void SyntaxError(std::string_view text, const std::string& fileName, const json::parse_error& e)
-{
-    const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    long long line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
+class Parser {
+public:
+    Parser(std::string_view text, const std::string& fileName) : Text(text), FileName(fileName) {}
+
+    json Parse()
+    {
+        PreScan();
+        try {
+            return json::parse(Text.begin(), Text.end());
+        } catch (const json::parse_error& e) {
+            std::string what = e.what();
+            const std::string::size_type detail = what.find("syntax error");
+            if (detail != std::string::npos)
+                what.erase(0, detail);
+            FailAt(e.byte > 0 ? e.byte - 1 : 0, what);
+        } catch (const json::exception& e) {
+            throw FormatError(FileName, 0, 0, e.what());
         }
     }
-    std::string what = e.what();
-    const std::string::size_type detail = what.find("syntax error");
-    if (detail != std::string::npos)
-        what.erase(0, detail);
-    throw FormatError(fileName, line, static_cast<long long>(end - lineStart + 1), what);
+
+    [[noreturn]] void Fail(const std::string& what) const { throw FormatError(FileName, 0, 0, what); }
+
+private:
+    // Refuses, with its place, what the parser would recurse into too deep
+    // or not hold: lists and objects nested deeper than MaxJsonDepth, and
+    // numbers beyond the range of a double. One pass outside strings.
+    void PreScan() const
+    {
+        std::size_t depth = 0;
+        for (std::size_t i = 0; i < Text.size(); ++i) {
+            const char c = Text[i];
+            if (c == '"') {
+                for (++i; i < Text.size() && Text[i] != '"'; ++i)
+                    if (Text[i] == '\\')
+                        ++i;
+            } else if (c == '[' || c == '{') {
+                if (++depth > MaxJsonDepth)
+                    FailAt(i, "the lists and objects are nested deeper than " + std::to_string(MaxJsonDepth) +
+                                  " levels");
+            } else if (c == ']' || c == '}') {
+                depth -= depth > 0 ? 1 : 0;
+            } else if (c == '-' || (c >= '0' && c <= '9')) {
+                const std::size_t start = i;
+                bool exponent = false;
+                while (i + 1 < Text.size() && std::string_view("0123456789+-.eE").find(Text[i + 1]) != std::string_view::npos) {
+                    ++i;
+                    exponent = exponent || Text[i] == 'e' || Text[i] == 'E';
+                }
+                const std::string_view number = Text.substr(start, i + 1 - start);
+                if ((exponent || number.size() > 300) && OutOfRange(number))
+                    FailAt(start, "the number " + std::string(number.substr(0, 40)) + " is out of range");
+            }
+        }
+    }
+
+    // Whether the number is too large for a double (one that is too
+    // small is read as 0, as the parser does).
+    static bool OutOfRange(std::string_view number)
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        const std::string copy(number);
+        errno = 0;
+        const double value = strtod_l(copy.c_str(), nullptr, c);
+        return std::isinf(value);
+    }
+
+    // Fails at the byte offset: its line and its column in characters.
+    [[noreturn]] void FailAt(std::size_t offset, const std::string& what) const
+    {
+        offset = std::min(offset, Text.size());
+        long long line = 1, column = 1;
+        for (std::size_t i = 0; i < offset; ++i) {
+            const auto byte = static_cast<unsigned char>(Text[i]);
+            if (byte == '\n') {
+                ++line;
+                column = 1;
+            } else if ((byte & 0xC0) != 0x80) {
+                ++column;  // UTF-8 continuation bytes belong to the character before
+            }
+        }
+        throw FormatError(FileName, line, column, what);
+    }
+
+    std::string_view Text;
+    const std::string& FileName;
+};
+
+// The key of a vertex id: ids are strings or numbers, two the same when
+// they are written the same; anything else has no key.
+std::optional<std::string> KeyOf(const json& id)
+{
+    if (id.is_string())
+        return "s" + id.get_ref<const std::string&>();
+    if (id.is_number())
+        return "n" + id.dump();
+    return std::nullopt;
 }
 
-std::string NameOf(const json& id)
+// A string as it is, a number as JSON writes it; nothing else names.
+std::optional<std::string> NameOf(const json& value)
 {
-    return id.is_string() ? id.get<std::string>() : id.dump();
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number())
+        return value.dump();
+    return std::nullopt;
+}
+
+std::optional<std::string> MemberName(const json& object, const char* member)
+{
+    const auto at = object.find(member);
+    return at == object.end() ? std::nullopt : NameOf(*at);
 }
 
 }  // namespace
 
 ImportedGraph ParseNodeLink(std::string_view text, const std::string& fileName)
 {
-    json document;
-    try {
-        document = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        SyntaxError(text, fileName, e);
-    }
-    auto fail = [&](const std::string& what) { throw FormatError(fileName, 0, 0, what); };
+    Parser parser(text, fileName);
+    const json document = parser.Parse();
+    auto fail = [&](const std::string& what) { parser.Fail(what); };
     if (!document.is_object() || !document.contains("nodes") || !document["nodes"].is_array())
         fail("the JSON has no \"nodes\" list");
-    const char* linksName = document.contains("links") ? "links" : "edges";
+    const char* linksName = document.contains("edges") ? "edges" : "links";
     const json empty = json::array();
     const json& links = document.contains(linksName) ? document[linksName] : empty;
     if (!links.is_array())
         fail(std::string("\"") + linksName + "\" is not a list");
 
     ImportedGraph graph;
+    const auto directed = document.find("directed");
+    graph.Directed = directed != document.end() && *directed == true;
     const json& nodes = document["nodes"];
     graph.Vertices.reserve(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -62,9 +155,12 @@ ImportedGraph ParseNodeLink(std::string_view text, const std::string& fileName)
         const std::string where = "nodes[" + std::to_string(i) + "]";
         if (!node.is_object() || !node.contains("id"))
             fail(where + " has no \"id\"");
+        const std::optional<std::string> key = KeyOf(node["id"]);
+        if (!key)
+            fail(where + ": the id is not a string or a number");
         ImportedGraph::Vertex vertex;
-        const auto label = node.find("label");
-        vertex.Name = label != node.end() && label->is_string() ? label->get<std::string>() : NameOf(node["id"]);
+        // The label, else the name, else the id.
+        vertex.Name = MemberName(node, "label").value_or(MemberName(node, "name").value_or(*NameOf(node["id"])));
         if (vertex.Name.size() > MaxNameBytes)
             fail(where + ": the name is longer than " + std::to_string(MaxNameBytes) + " bytes");
         const auto x = node.find("x"), y = node.find("y");
@@ -81,7 +177,7 @@ ImportedGraph ParseNodeLink(std::string_view text, const std::string& fileName)
             graph.Start = index;
         else if (role != node.end() && *role == "finish" && !graph.Finish)
             graph.Finish = index;
-        if (!graph.AddVertex(node["id"].dump(), std::move(vertex)))
+        if (!graph.AddVertex(*key, std::move(vertex)))
             fail(where + ": the id " + node["id"].dump() + " is used twice");
     }
     graph.Edges.reserve(links.size());
@@ -90,11 +186,22 @@ ImportedGraph ParseNodeLink(std::string_view text, const std::string& fileName)
         const std::string where = std::string(linksName) + "[" + std::to_string(i) + "]";
         if (!link.is_object() || !link.contains("source") || !link.contains("target"))
             fail(where + " needs a \"source\" and a \"target\"");
-        const auto a = graph.FindVertex(link["source"].dump());
-        const auto b = graph.FindVertex(link["target"].dump());
-        if (!a || !b)
-            fail(where + " names an unknown vertex " + link[a ? "target" : "source"].dump());
-        graph.Edges.emplace_back(*a, *b);
+        std::optional<std::uint32_t> ends[2];
+        for (int end = 0; end < 2; ++end) {
+            const json& id = link[end == 0 ? "source" : "target"];
+            const std::optional<std::string> key = KeyOf(id);
+            if (!key)
+                fail(where + ": the " + (end == 0 ? "source" : "target") + " is not a string or a number");
+            ends[end] = graph.FindVertex(*key);
+            if (!ends[end])
+                fail(where + " names an unknown vertex " + id.dump());
+        }
+        graph.Edges.emplace_back(*ends[0], *ends[1]);
+        const auto label = link.find("label"), weight = link.find("weight");
+        if (label != link.end() && !label->is_null() && *label != "")
+            ++graph.EdgeLabels;
+        if (weight != link.end() && !weight->is_null())
+            ++graph.EdgeWeights;
     }
     return graph;
 }
@@ -123,7 +230,7 @@ void WriteNodeLink(const ZGraph& graph, TStream& out)
         item += node.dump(-1, ' ', false, json::error_handler_t::replace);
         writer.Write(item);
     }
-    writer.Write("],\n \"links\": [");
+    writer.Write("],\n \"edges\": [");
     bool first = true;
     for (const ZNodeConnector* e : graph.Connectors) {
         item = first ? "\n  " : ",\n  ";

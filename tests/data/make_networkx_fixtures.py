@@ -15,6 +15,10 @@
 and, with "igraph" as the second argument and python3-igraph (Debian's python3):
   igraph_edgelist.txt   igraph's write_edgelist (vertex numbers)
   igraph_graph.gml      igraph's write_gml of a graph with a "name" vertex attribute
+  nx_directed.graphml   a DiGraph with opposite arcs, edge labels and weights
+  nx_names.graphml      nodes with a "name" attribute, one with a "label" too
+  nx_nodelink_directed.json  node_link_data with its defaults ("edges") of
+                        a DiGraph with opposite arcs, edge labels and weights
 """
 import csv
 import gzip
@@ -87,5 +91,21 @@ with open(f"{out}/nx_plain.graphml", "rb") as f, gzip.open(f"{out}/petersen.grap
     z.write(f.read())
 with gzip.open(f"{out}/small.grf.gz", "wb") as z:
     z.write(b"START 0 0 \nFINISH 4 0 \nNODE 2 2 tengah\nCONNECTOR 0 0 2 2\nCONNECTOR 2 2 4 0\n")
+d = nx.DiGraph()
+d.add_edge("Ani", "Budi", weight=2.5)
+d.add_edge("Budi", "Ani", weight=1.0)
+d.add_edge("Budi", "Citra", label="jalan tol")
+d.add_edge("Citra", "Dewi")
+nx.write_graphml(d, f"{out}/nx_directed.graphml")
+
+m = nx.Graph()
+m.add_node(1, name="Bandung")
+m.add_node(2, name="Cimahi")
+m.add_node(3, name="Garut", label="Kota Garut")
+m.add_edges_from([(1, 2), (2, 3)])
+nx.write_graphml(m, f"{out}/nx_names.graphml")
+
+with open(f"{out}/nx_nodelink_directed.json", "w") as f:
+    json.dump(nx.node_link_data(d), f, indent=1)
 
 print("NetworkX", nx.__version__)

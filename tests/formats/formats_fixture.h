@@ -11,6 +11,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+// A file of tests/data.
+inline std::string TestData(const std::string& name)
+{
+    return std::string(LINTARA_TEST_DATA) + "/" + name;
+}
 
 inline std::unique_ptr<ZGraph> GraphOf(const std::string& grf)
 {
@@ -26,6 +33,21 @@ inline std::string GrfOf(const ZGraph& graph)
     MemoryStream out;
     WriteGraph(graph, out);
     return out.Data();
+}
+
+// NetworkX's DiGraph of the fixtures nx_directed.graphml and
+// nx_nodelink_directed.json (Ani -> Budi and Budi -> Ani with weights,
+// Budi -> Citra with a label, Citra -> Dewi) comes in as three edges, and
+// what was not kept is reported; opposite arcs are not "repeated".
+inline void ExpectOppositeArcsJoined(const std::string& path, GraphFormat format)
+{
+    std::vector<std::string> messages;
+    const auto graph = ReadGraphFile(path, format, [&](const std::string& m) { messages.push_back(m.substr(path.size())); });
+    EXPECT_EQ(graph->Nodes.size(), 4u);
+    EXPECT_EQ(graph->Connectors.size(), 3u);
+    EXPECT_EQ(messages, (std::vector<std::string>{": 4 arc(s) of a directed graph read as undirected edges",
+                                                  ": 1 arc(s) joined with the opposite arc into one edge",
+                                                  ": 1 edge label(s) left out", ": 2 edge weight(s) left out"}));
 }
 
 class FormatsTest : public ScratchDirTest {

@@ -118,10 +118,10 @@ def show(kind, g):
 d = sys.argv[0].rsplit("/", 1)[0]
 show("graphml", nx.read_graphml(d + "/g.graphml"))
 data = json.load(open(d + "/g.json", encoding="utf-8"))
-try:
-    show("json", nx.node_link_graph(data, edges="links"))
-except TypeError:
+if tuple(int(p) for p in nx.__version__.split(".")[:2]) >= (3, 4):
     show("json", nx.node_link_graph(data))
+else:
+    show("json", nx.node_link_graph(data, link="edges"))
 try:
     show("dot", nx.nx_agraph.read_dot(d + "/g.dot"))
 except ImportError:
@@ -135,4 +135,69 @@ except ImportError:
     if (output.find("no pygraphviz") == std::string::npos) {
         EXPECT_NE(output.find("dot " + nodes + " " + edges), std::string::npos) << output;
     }
+}
+
+namespace {
+
+// The first Python whose NetworkX reads node-link JSON's "edges" by
+// default (3.6 and later), or empty.
+std::string PythonWithNetworkx36()
+{
+    for (const char* python : {"python3", "/usr/bin/python3"}) {
+        const std::string command = std::string(python) +
+                                    " -c 'import sys, networkx as nx; "
+                                    "sys.exit(tuple(map(int, nx.__version__.split(\".\")[:2])) < (3, 6))' 2>/dev/null";
+        if (std::system(command.c_str()) == 0)
+            return python;
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(FormatsTest, Networkx3AndIgraphReadWhatWeWriteWithTheirDefaults)
+{
+    const auto graph = GraphOf("START 0 0 Ani\nNODE 2 -1 Budi, \"B\"\nFINISH 4 0 <\xC3\x89ka & co>\nNODE 6 6\n"
+                               "NODE 8 8 C:\\new\\\nCONNECTOR 0 0 2 -1\nCONNECTOR 2 -1 4 0\nCONNECTOR 8 8 0 0\n");
+    WriteGraphFile(*graph, Dir + "/g.graphml", GraphFormat::GraphML);
+    WriteGraphFile(*graph, Dir + "/g.json", GraphFormat::Json);
+    // As Python sorts them.
+    const std::string names = R"(["", "<Éka & co>", "Ani", "Budi, \"B\"", "C:\\new\\"])";
+    const std::string edges = R"([["<Éka & co>", "Budi, \"B\""], ["Ani", "Budi, \"B\""], ["Ani", "C:\\new\\"]])";
+
+    const std::string python = PythonWithNetworkx36();
+    if (!python.empty()) {
+        const std::string output = RunPython(python, R"(
+import json, sys, warnings
+import networkx as nx
+warnings.simplefilter("error")
+d = sys.argv[0].rsplit("/", 1)[0]
+with open(d + "/g.json", encoding="utf-8") as f:
+    data = json.load(f)
+for kind, g in (("graphml", nx.read_graphml(d + "/g.graphml")), ("json", nx.node_link_graph(data))):
+    labels = {n: a.get("label") for n, a in g.nodes(data=True)}
+    edges = sorted(sorted((labels[a], labels[b])) for a, b in g.edges())
+    print(kind, g.is_directed(), g.is_multigraph(), json.dumps(sorted(labels.values()), ensure_ascii=False),
+          json.dumps(edges, ensure_ascii=False))
+)",
+                                             Dir);
+        EXPECT_NE(output.find("graphml False False " + names + " " + edges), std::string::npos) << output;
+        EXPECT_NE(output.find("json False False " + names + " " + edges), std::string::npos) << output;
+    }
+    // igraph (Debian's python3-igraph) knows vertices by its own numbers.
+    const bool igraph = std::system("/usr/bin/python3 -c 'import igraph' 2>/dev/null") == 0;
+    if (igraph) {
+        const std::string output = RunPython("/usr/bin/python3", R"(
+import json, sys
+import igraph
+g = igraph.Graph.Read_GraphML(sys.argv[0].rsplit("/", 1)[0] + "/g.graphml")
+labels = g.vs["label"]
+edges = sorted(sorted((labels[e.source], labels[e.target])) for e in g.es)
+print("igraph", g.is_directed(), json.dumps(sorted(labels), ensure_ascii=False), json.dumps(edges, ensure_ascii=False))
+)",
+                                             Dir);
+        EXPECT_NE(output.find("igraph False " + names + " " + edges), std::string::npos) << output;
+    }
+    if (python.empty() || !igraph)
+        GTEST_SKIP() << "no Python with NetworkX 3.6 or igraph";
 }

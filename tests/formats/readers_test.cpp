@@ -135,7 +135,7 @@ TEST_F(FormatsTest, PositionsThatClashOrAreNotNumbersStillGiveEveryVertexItsCell
         std::size_t Messages;
     } cases[] = {
         {"clash", "graph [ node [ id 0 graphics [ x 1 y 1 ] ] node [ id 1 graphics [ x 1 y 1 ] ]"
-                  " node [ id 2 graphics [ x 2 y 1 ] ] edge [ source 0 target 1 ] ]", 0},
+                  " node [ id 2 graphics [ x 2 y 1 ] ] edge [ source 0 target 1 ] ]", 1},  // the one moved
         {"not finite", "graph [ node [ id 0 graphics [ x NAN y 1 ] ] node [ id 1 graphics [ x 1.5e308 y -INF ] ]"
                        " node [ id 2 graphics [ x -1.5e308 y 1.5e308 ] ] edge [ source 0 target 1 ] ]", 1},
     };
