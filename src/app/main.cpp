@@ -1,6 +1,9 @@
 // The editor "lintara": opens the graph file named as its first argument.
 #include "Application.h"
 #include "Main.h"
+#include "recoverycopy.h"
+#include "recoveryfiles.h"
+#include "recoveryoffer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,11 +52,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("LINTARA_FIRST_FRAME_CLOCK"))
         app.installEventFilter(&firstFrame);
     TMainForm form;
+    // While the graph has unsaved changes, a copy follows it; a clean quit
+    // (leaving this scope) removes it, a crash or a kill leaves it.
+    RecoveryCopy recovery(form.Document());
     QStringList args = app.arguments();
     args.removeFirst();
     // An error of the start-up load is reported and the window still opens.
     RunHandler([&]() { form.FormCreate(args); });
     form.show();
+    // Once the window is up: the copies of editors that are gone.
+    QTimer::singleShot(0, &form, [&]() {
+        RunHandler([&]() { OfferRecoveryCopies(&form, TMainForm::Caption(), form.Document(), recovery, RecoveryFolder()); });
+    });
     app.exec();
     return 0;
 }
