@@ -44,6 +44,7 @@ bool OfferRecoveryCopies(QWidget* parent, const QString& title, GraphDocument& d
                                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason)),
                            title);
     };
+    RemoveStaleLocks(folder);
     for (const QString& path : DeadRecoveryCopies(folder)) {
         RecoveryContent copy;
         try {

@@ -172,6 +172,32 @@ TEST_F(RecoveryTest, ACopyIsOfferedOnlyOnceItsEditorIsGone)
     EXPECT_NE(dead.first(), copy.Path());
 }
 
+// An editor killed while its graph was clean leaves only its lock: the next
+// start removes it, and leaves a living editor's lock alone.
+TEST_F(RecoveryTest, StaleLocksGoLivingOnesStay)
+{
+    ASSERT_TRUE(EditorKilled([&] {
+        GraphDocument doc;
+        RecoveryCopy copy(doc, Folder());
+        doc.AddNode(1, 1);
+        copy.Flush();
+        doc.Undo();
+        copy.Flush();
+        Die();
+    }));
+    GraphDocument doc;
+    RecoveryCopy copy(doc, Folder());
+    doc.AddNode(1, 1);
+    copy.Flush();
+    doc.Undo();
+    copy.Flush();
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), 2) << "two locks";
+    RemoveStaleLocks(Folder());
+    const QStringList left = QDir(Folder()).entryList(QDir::Files);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(Folder() + '/' + left.first(), copy.Path().chopped(9) + ".lock");
+}
+
 class RecoveryOfferTest : public RecoveryTest {
 protected:
     FakeDialogs dialogs;

@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // What the writer thread is asked to make of the copy.
@@ -120,14 +121,21 @@ private:
         if (!MakePrivateFolder(Folder))
             throw FileError("Cannot create file", Path(Folder));
         const std::string lock = Path(Name(".lock"));
-        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
-            throw FileError("Cannot create file", lock);
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // Another editor's start may take a lock not yet held for a stale
+        // one and remove it (RemoveStaleLocks): then make it again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0)
+                break;
+            struct stat open, named;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 &&
+                ::stat(lock.c_str(), &named) == 0 && open.st_ino == named.st_ino && open.st_dev == named.st_dev) {
+                LockFd = fd;
+                return;
+            }
             ::close(fd);
-            throw FileError("Cannot create file", lock);
         }
-        LockFd = fd;
+        throw FileError("Cannot create file", lock);
     }
 
     const QString Folder;

@@ -130,6 +130,17 @@ QStringList DeadRecoveryCopies(const QString& folder)
     return dead;
 }
 
+void RemoveStaleLocks(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& lock : dir.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString stem = lock.chopped(5);
+        if (dir.exists(stem + Suffix) || Held(dir.filePath(lock)))
+            continue;
+        QFile::remove(dir.filePath(lock));
+    }
+}
+
 void RemoveRecoveryCopy(const QString& path)
 {
     const QDir dir = QFileInfo(path).dir();

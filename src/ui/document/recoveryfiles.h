@@ -55,5 +55,10 @@ RecoveryContent ReadRecoveryCopy(const QString& path);
 // most recently written first.
 QStringList DeadRecoveryCopies(const QString& folder);
 
+// Removes the locks that editors which are gone left without a copy (killed
+// while their graph was clean). An editor checks, once it holds its new
+// lock, that the name still leads to it.
+void RemoveStaleLocks(const QString& folder);
+
 // Removes a copy: STEM.recovery, then its start graphs, then its lock.
 void RemoveRecoveryCopy(const QString& path);
