@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -170,6 +172,7 @@ TEST_F(AtomicLeftoversTest, ALoopOfSymbolicLinksIsAnErrorAndStaysALoop)
             ADD_FAILURE() << name << " was written";
         } catch (const FileError& error) {
             EXPECT_EQ(std::string(error.what()), "Cannot create file " + path);
+            EXPECT_EQ(error.Reason(), std::strerror(ELOOP));
         }
     }
     EXPECT_EQ(fs::read_symlink(Dir + "/a.grf"), "b.grf");
