@@ -48,6 +48,20 @@ public:
         }
     }
 
+    RecoveryAnswer RecoveryQuestion(QWidget* parent, const QString& text, const QString& title) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        QPushButton* restore = box.addButton(QStringLiteral("&Ya"), QMessageBox::YesRole);
+        QPushButton* keep = box.addButton(QStringLiteral("&Tidak"), QMessageBox::NoRole);
+        QPushButton* discard = box.addButton(QStringLiteral("&Buang"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.setEscapeButton(keep);
+        box.exec();
+        if (box.clickedButton() == restore)
+            return RecoveryAnswer::Restore;
+        return box.clickedButton() == discard ? RecoveryAnswer::Discard : RecoveryAnswer::Keep;
+    }
+
     QString OpenFileName(QWidget* parent, FileDialogSettings& settings) override
     {
         return Run(parent, settings, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);

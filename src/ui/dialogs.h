@@ -14,6 +14,10 @@ class QWidget;
 
 enum class Answer { Yes, No, Cancel };
 
+// The answers to the offer of a recovery copy at start: "Ya", "Tidak" (keep
+// it for the next start), "Buang" (delete it).
+enum class RecoveryAnswer { Restore, Keep, Discard };
+
 // Settings of a file dialog, kept between runs of the same dialog.
 struct FileDialogSettings {
     QString Title;
@@ -32,6 +36,9 @@ public:
     virtual bool ErrorBoxOfferingSkip(QWidget* parent, const QString& text, const QString& title) = 0;
     // Question icon, Yes/No/Cancel with Yes the default; Escape or closing gives Cancel.
     virtual Answer QuestionBox(QWidget* parent, const QString& text, const QString& title) = 0;
+    // Question icon, "Ya" (the default), "Tidak" and "Buang"; Escape or
+    // closing gives "Tidak".
+    virtual RecoveryAnswer RecoveryQuestion(QWidget* parent, const QString& text, const QString& title) = 0;
     // An existing file to open, or an empty string when cancelled.
     virtual QString OpenFileName(QWidget* parent, FileDialogSettings& settings) = 0;
     // A file name to save to (asking before an existing file is replaced), or

@@ -6,6 +6,8 @@ set -euo pipefail
 LINTARA=${LINTARA:?path of the lintara program}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+# Settings and recovery copies of the test's own, never the user's.
+export XDG_CONFIG_HOME="$WORK/config" XDG_STATE_HOME="$WORK/state"
 APP_PID=
 
 fail() {

@@ -28,6 +28,8 @@ public:
     std::vector<Box> Questions;
     std::deque<Answer> Answers;        // Cancel when empty
     int SkipAtError = -1;              // the error box (from 0) whose "Lewati sisanya" is chosen
+    std::vector<Box> RecoveryQuestions;
+    std::deque<RecoveryAnswer> RecoveryAnswers;  // Keep when empty
     std::deque<QString> OpenNames;     // cancelled when empty
     std::deque<QString> SaveNames;     // cancelled when empty
     int OpenDialogs = 0;
@@ -52,6 +54,16 @@ public:
             return Answer::Cancel;
         const Answer a = Answers.front();
         Answers.pop_front();
+        return a;
+    }
+
+    RecoveryAnswer RecoveryQuestion(QWidget*, const QString& text, const QString& title) override
+    {
+        RecoveryQuestions.push_back({text, title});
+        if (RecoveryAnswers.empty())
+            return RecoveryAnswer::Keep;
+        const RecoveryAnswer a = RecoveryAnswers.front();
+        RecoveryAnswers.pop_front();
         return a;
     }
 

@@ -68,6 +68,11 @@ public:
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return Answer::Cancel;
     }
+    RecoveryAnswer RecoveryQuestion(QWidget*, const QString& text, const QString&) override
+    {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return RecoveryAnswer::Keep;
+    }
     QString OpenFileName(QWidget*, FileDialogSettings&) override
     {
         ADD_FAILURE() << "unexpected open dialog";

@@ -1,5 +1,7 @@
 #include "editcommands.h"
 
+#include "stepjournal.h"
+
 EditCommand::EditCommand(GraphDocument& doc, const char* name, GraphDocument::Changes touches)
     : QUndoCommand(QString::fromUtf8(name)), Doc(doc), Touches(touches)
 {
@@ -7,6 +9,7 @@ EditCommand::EditCommand(GraphDocument& doc, const char* name, GraphDocument::Ch
 
 void EditCommand::undo()
 {
+    Doc.Record(StepJournal::Undo());
     Undo();
     Done = false;
     Doc.Replayed(Touches);
@@ -16,6 +19,7 @@ void EditCommand::redo()
 {
     if (Done)
         return;  // pushed after the edit itself
+    Doc.Record(StepJournal::Redo());
     Redo();
     Done = true;
     Doc.Replayed(Touches);

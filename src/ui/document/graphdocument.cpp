@@ -6,6 +6,7 @@
 #include "graphcopy.h"
 #include "check.h"
 #include "search.h"
+#include "stepjournal.h"
 #include "stepper.h"
 #include "stream.h"
 
@@ -57,6 +58,7 @@ ZNode* GraphDocument::AddNode(std::int32_t col, std::int32_t row)
 {
     if (Model.NodeAt(col, row))
         return nullptr;
+    Record(StepJournal::AddNode(col, row));
     auto* step = new AddNodeCommand(*this, Model.AddNode(col, row));
     Push(step, Structure);
     return step->Node();
@@ -67,6 +69,7 @@ void GraphDocument::DeleteNode(std::int32_t col, std::int32_t row)
     ZNode* v = Model.NodeAt(col, row);
     if (!v)
         return;
+    Record(StepJournal::DeleteNode(col, row));
     Changes what = Structure | Marks;
     if (!Model.Path.empty() && std::find(Model.Path.begin(), Model.Path.end(), v) != Model.Path.end())
         what |= PathShown;
@@ -80,6 +83,7 @@ ZNodeConnector* GraphDocument::ConnectNodes(ZNode* a, ZNode* b)
         return nullptr;
     if (ZNodeConnector* existing = a->ConnectorTo(b))
         return existing;
+    Record(StepJournal::Connect(Model, a, b));
     auto* step = new ConnectCommand(*this, Model.ConnectNodes(a, b));
     Push(step, Structure);
     return step->Edge();
@@ -88,6 +92,7 @@ ZNodeConnector* GraphDocument::ConnectNodes(ZNode* a, ZNode* b)
 void GraphDocument::DeleteConnector(ZNodeConnector* e)
 {
     LINTARA_ASSERT(e);
+    Record(StepJournal::Disconnect(Model, e->First, e->Second));
     Push(new DisconnectCommand(*this, Model.DetachConnector(e)), Structure);
 }
 
@@ -97,6 +102,7 @@ void GraphDocument::MoveNode(ZNode* v, std::int32_t col, std::int32_t row)
     const Cell from{v->X, v->Y};
     if (from.Col == col && from.Row == row)
         return;
+    Record(StepJournal::Move(Model, v, col, row));
     Model.MoveNode(v, col, row);
     Push(new MoveCommand(*this, v, from, Cell{col, row}), Structure);
 }
@@ -109,6 +115,7 @@ void GraphDocument::SetName(ZNode* v, const std::string& text)
     std::string old(v->NameBytes());
     if (name == old)
         return;
+    Record(StepJournal::Rename(Model, v, name));
     v->SetName(name);
     Push(new RenameCommand(*this, v, std::move(old), name), Labels);
 }
@@ -120,6 +127,7 @@ void GraphDocument::MarkNode(const char* stepName, ZNode* v, bool start)
     ZNode*& otherMark = start ? Model.EndNode : Model.StartNode;
     if (v == mark)
         return;
+    Record(StepJournal::Mark(Model, v, start));
     // One vertex carries one role: the vertex marked loses the other mark.
     mark = v;
     if (v && otherMark == v)
@@ -196,6 +204,7 @@ void GraphDocument::New()
 {
     Clear();
     SetFileName(QString());
+    emit Replaced();
 }
 
 void GraphDocument::Load(const QString& name, const MessageHandler& onMessage)
@@ -208,9 +217,11 @@ void GraphDocument::Load(const QString& name, const MessageHandler& onMessage)
     } catch (...) {
         // Whatever was read before the failure is shown.
         emit Changed(Everything);
+        emit Replaced();
         throw;
     }
     emit Changed(Everything);
+    emit Replaced();
 }
 
 void GraphDocument::Import(const ZGraph& graph)
@@ -220,10 +231,12 @@ void GraphDocument::Import(const ZGraph& graph)
     CopyGraph(graph, Model);
     Steps.resetClean();
     emit Changed(Everything);
+    emit Replaced();
 }
 
 void GraphDocument::SaveToFile(const QString& name)
 {
     WriteFileAtomically(QFile::encodeName(name).toStdString(), [this](TStream& out) { WriteGraph(Model, out); });
     Steps.setClean();
+    Record(StepJournal::Saved());
 }

@@ -109,9 +109,17 @@ signals:
     void ReferencesDropped();
     void FileNameChanged(const QString& name);
     void ModifiedChanged(bool modified);
+    // Each edit, undo, redo and save, as a line of the step journal
+    // (stepjournal.h), sent as it is made.
+    void Journal(const std::string& line);
+    // New, Load or Import put another graph in place, with no steps: the
+    // journal starts again from it.
+    void Replaced();
 
 private:
     friend class EditCommand;
+    // Sends the journal line of the edit about to be pushed.
+    void Record(const std::string& line) { emit Journal(line); }
     // Records an edit that is already made, and tells the views.
     void Push(QUndoCommand* step, Changes what);
     // After an undo or redo of a step that touched what.
