@@ -14,6 +14,7 @@
 #include <fstream>
 #include <vector>
 #include <memory>
+#include <unordered_map>
 
 // Drops what cgraph's scanner still holds of the file read before (its last
 // line end would count as a line of the next file).
@@ -146,7 +147,8 @@ const char* ValueOf(void* object, Agsym_t* attribute)
 
 // Every vertex in the file's order, named by the text Graphviz draws for it
 // (dotlabel.h).
-void ReadVertices(Agraph_t& graph, const std::string& fileName, ImportedGraph& imported)
+void ReadVertices(Agraph_t& graph, const std::string& fileName, ImportedGraph& imported,
+                  std::unordered_map<Agnode_t*, std::uint32_t>& indices)
 {
     Agsym_t* label = Attribute(graph, AGNODE, "label");
     Agsym_t* shape = Attribute(graph, AGNODE, "shape");
@@ -188,12 +190,13 @@ void ReadVertices(Agraph_t& graph, const std::string& fileName, ImportedGraph& i
         else if (mark == "finish" && !imported.Finish)
             imported.Finish = index;
         imported.AddVertex(id, std::move(vertex));
+        indices.emplace(n, index);
     }
 }
 
 // Every edge in the file's order, with the edges that carry a label or a
 // weight counted.
-void ReadEdges(Agraph_t& graph, ImportedGraph& imported)
+void ReadEdges(Agraph_t& graph, const std::unordered_map<Agnode_t*, std::uint32_t>& indices, ImportedGraph& imported)
 {
     Agsym_t* label = Attribute(graph, AGEDGE, "label");
     Agsym_t* weight = Attribute(graph, AGEDGE, "weight");
@@ -201,8 +204,7 @@ void ReadEdges(Agraph_t& graph, ImportedGraph& imported)
     edges.reserve(static_cast<std::size_t>(agnedges(&graph)));
     for (Agnode_t* n = agfstnode(&graph); n; n = agnxtnode(&graph, n))
         for (Agedge_t* e = agfstout(&graph, n); e; e = agnxtout(&graph, e)) {
-            edges.emplace_back(static_cast<IDTYPE>(AGSEQ(e)), ImportedGraph::Edge{*imported.FindVertex(agnameof(agtail(e))),
-                                                                              *imported.FindVertex(agnameof(aghead(e)))});
+            edges.emplace_back(static_cast<IDTYPE>(AGSEQ(e)), ImportedGraph::Edge{indices.at(agtail(e)), indices.at(aghead(e))});
             imported.EdgeLabels += *ValueOf(e, label) ? 1 : 0;
             imported.EdgeWeights += *ValueOf(e, weight) ? 1 : 0;
         }
@@ -241,8 +243,9 @@ ImportedGraph ReadDot(const std::string& fileName, const MessageHandler& onMessa
 
     ImportedGraph imported;
     imported.Directed = agisdirected(graph.get());
-    ReadVertices(*graph, fileName, imported);
-    ReadEdges(*graph, imported);
+    std::unordered_map<Agnode_t*, std::uint32_t> indices;
+    ReadVertices(*graph, fileName, imported, indices);
+    ReadEdges(*graph, indices, imported);
     if (onMessage && imported.Edges.size() > ProductReport)
         onMessage(fileName + ": " + std::to_string(imported.Edges.size()) +
                   " edges (an edge between two subgraphs joins every vertex of one to every vertex of the other)");

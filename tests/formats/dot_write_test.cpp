@@ -1,0 +1,188 @@
+// The DOT writer's quoting: names that DOT, Graphviz's labels or HTML
+// would read otherwise come back byte for byte, Graphviz and NetworkX read
+// the file; and the reader's errors, arcs and products of subgraphs.
+#include "formats_fixture.h"
+
+#include "dot.h"
+#include "dotlabel.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+std::string Data(const std::string& name)
+{
+    return std::string(LINTARA_TEST_DATA) + "/" + name;
+}
+
+// Standard output and error of the command, and whether it exited with 0.
+std::pair<std::string, bool> RunCommand(const std::string& command)
+{
+    std::string output;
+    int status = -1;
+    if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, got);
+        status = ::pclose(pipe);
+    }
+    return {output, status == 0};
+}
+
+// Names that DOT's strings, Graphviz's escapes, its entities or its HTML
+// labels would take for something else.
+const char* const TrickyNames[] = {
+    "\"", "say \"hi\"", "\\", "C:\\new\\", "\\N", "\\G", "\\n", "a\\\\b", "<b>", "x<y", "R&D", "R&amp;D",
+    "&#233;", "{a|b}", "<p> x", "-- ;", "graph", "node", "strict", "%1", "label=<x>", "a  b ",
+    "\xC3\xA9 \xE6\x9D\xB1\xE4\xBA\xAC",
+};
+
+}  // namespace
+
+TEST(DotQuoted, EscapesWhatDotAndGraphvizWouldReadOtherwise)
+{
+    EXPECT_EQ(DotQuoted("C:\\new\\"), "\"C:\\\\new\\\\\"");
+    EXPECT_EQ(DotQuoted("say \"hi\""), "\"say \\\"hi\\\"\"");
+    EXPECT_EQ(DotQuoted("x<y"), "\"x<y\"");
+    EXPECT_EQ(DotQuoted("R&D &amp; &#9; &x"), "\"R&D &amp;amp; &amp;#9; &x\"");
+    EXPECT_EQ(DotQuoted("a\nb\r\nc"), "\"a\\nb\\r\\nc\"");
+    EXPECT_EQ(DotQuoted(std::string("a\0b", 3)), "\"a\xEF\xBF\xBD" "b\"");
+}
+
+TEST_F(FormatsTest, DotTrickyNamesComeBackExactlyAndGraphvizDrawsThem)
+{
+    // cgraph's string table exists (a DOT file was read) before writing.
+    ReadDot(Data("dot_labels.gv"));
+    std::string grf;
+    int column = 0;
+    for (const char* name : TrickyNames)
+        grf += "NODE " + std::to_string(column += 2) + " 0 " + name + "\n";
+    grf += "CONNECTOR 2 0 4 0\nCONNECTOR 8 0 10 0\n";
+    const auto original = GraphOf(grf);
+    ASSERT_EQ(original->Nodes.size(), std::size(TrickyNames));
+    const std::string path = Dir + "/tricky.gv";
+    for (int run = 0; run < 6; ++run) {
+        SCOPED_TRACE(run);
+        WriteGraphFile(*original, path, GraphFormat::Dot);
+        std::vector<std::string> messages;
+        const auto back = ReadGraphFile(path, GraphFormat::Dot, [&](const std::string& m) { messages.push_back(m); });
+        EXPECT_EQ(GrfOf(*back), GrfOf(*original));
+        EXPECT_TRUE(messages.empty());
+        ReadDot(path);
+    }
+    const std::string text = Slurp(path);
+    EXPECT_NE(text.find("[label=\"x<y\","), std::string::npos) << text;
+    EXPECT_EQ(text.find("[label=<"), std::string::npos) << text;
+
+    // Graphviz reads it without a word and draws the names as they are.
+    const auto [svg, drawn] = RunCommand("dot -Tsvg '" + path + "'");
+    ASSERT_TRUE(drawn) << svg;
+    EXPECT_EQ(svg.find("Warning"), std::string::npos) << svg;
+    for (const char* shown : {">x&lt;y</text>", ">&lt;b&gt;</text>", ">C:\\new\\</text>", ">\\N</text>", ">R&amp;D</text>",
+                              ">say &quot;hi&quot;</text>", ">a\\\\b</text>"})
+        EXPECT_NE(svg.find(shown), std::string::npos) << shown;
+}
+
+// Bytes that are not UTF-8 are kept (Graphviz would draw them as Latin-1).
+TEST_F(FormatsTest, DotLineBreaksAndBytesInNamesComeBack)
+{
+    ZGraph graph;
+    graph.AddNode(0, 0)->SetName("two\nlines");
+    graph.AddNode(1, 0)->SetName("carriage\rreturn");
+    graph.AddNode(2, 0)->SetName("latin \xE9");
+    const std::string path = Dir + "/breaks.gv";
+    WriteGraphFile(graph, path, GraphFormat::Dot);
+    const std::string text = Slurp(path);
+    EXPECT_NE(text.find("\"two\\nlines\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"carriage\\rreturn\""), std::string::npos) << text;
+    const ImportedGraph back = ReadDot(path);
+    ASSERT_EQ(back.Vertices.size(), 3u);
+    EXPECT_EQ(back.Vertices[0].Name, "two\nlines");
+    EXPECT_EQ(back.Vertices[1].Name, "carriage\rreturn");
+    EXPECT_EQ(back.Vertices[2].Name, "latin \xE9");
+}
+
+TEST_F(FormatsTest, NetworkxReadsOurDotWithTheNamesAsLabels)
+{
+    const auto graph = GraphOf("START 0 0 x<y\nNODE 2 0 R&D\nNODE 4 0 <b>\nFINISH 6 0 say \"hi\"\nNODE 8 0 \xC3\xA9\n"
+                               "CONNECTOR 0 0 2 0\nCONNECTOR 2 0 4 0\nCONNECTOR 4 0 6 0\n");
+    const std::string path = Dir + "/g.gv";
+    WriteGraphFile(*graph, path, GraphFormat::Dot);
+    const std::string script = Dir + "/read.py";
+    std::ofstream(script) << R"(
+import sys, networkx as nx
+g = nx.nx_agraph.read_dot(sys.argv[1])
+print(g.number_of_nodes(), g.number_of_edges())
+for n, d in g.nodes(data=True):
+    print(d["label"], d.get("role", "-"))
+)";
+    const auto [output, ok] = RunCommand("PYTHONIOENCODING=utf-8 /usr/bin/python3 '" + script + "' '" + path + "'");
+    ASSERT_TRUE(ok) << output;
+    EXPECT_EQ(output, "5 3\nx<y start\nR&D -\n<b> -\nsay \"hi\" finish\n\xC3\xA9 -\n");
+}
+
+TEST_F(FormatsTest, DotArcsLabelsAndWeightsAreCounted)
+{
+    const ImportedGraph digraph = ReadDot(Put("arcs.gv", "digraph { a -> b; b -> a [weight=1]; edge [label=x]; a -> c; c -> d [label=\"\"] }"));
+    EXPECT_TRUE(digraph.Directed);
+    EXPECT_EQ(digraph.Edges, (std::vector<ImportedGraph::Edge>{{0, 1}, {1, 0}, {0, 2}, {2, 3}}));
+    EXPECT_EQ(digraph.EdgeLabels, 1u);
+    EXPECT_EQ(digraph.EdgeWeights, 1u);
+    const ImportedGraph graph = ReadDot(Put("edges.gv", "strict graph { a -- b; b -- a }"));
+    EXPECT_FALSE(graph.Directed);
+    EXPECT_EQ(graph.Edges.size(), 1u);
+    EXPECT_EQ(graph.EdgeLabels + graph.EdgeWeights, 0u);
+}
+
+TEST_F(FormatsTest, AProductOfSubgraphsPastAMillionEdgesIsReported)
+{
+    std::string left, right;
+    for (int i = 0; i < 1001; ++i)
+        left += " a" + std::to_string(i);
+    for (int i = 0; i < 1000; ++i)
+        right += " b" + std::to_string(i);
+    const std::string big = Put("product.gv", "graph {\n{" + left + "} -- {" + right + "}\n}\n");
+    std::vector<std::string> messages;
+    const ImportedGraph graph = ReadDot(big, [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(graph.Edges.size(), 1001000u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(big + ": 1001000 edges", 0), 0u) << messages[0];
+
+    messages.clear();
+    ReadDot(Put("small.gv", "graph { {a b c} -- {d e} }"), [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FormatsTest, DotErrorsNameTheFileAndTheLine)
+{
+    const std::string longId(16000, 'v');
+    std::string manyIds;
+    for (int i = 0; i < 70; ++i)
+        manyIds += "\\N";
+    struct Bad {
+        const char* Name;
+        std::string Content;
+        const char* Place;
+        const char* What;
+    };
+    const Bad bads[] = {
+        {"syntax", "graph {\n a -- b;\n c -- -- d\n}\n", ", line 3: ", "syntax error near '--'"},
+        {"open_string", "graph {\n a;\n b [label=\"never closed]\n}\n", ", line 3: ", "syntax error"},
+        {"empty", "", ", line 1: ", "the file holds no graph"},
+        {"only_comments", "/* a */\n// b\n", ", line 2: ", "the file holds no graph"},
+        {"bad_pos", "graph {\n a;\n b [pos=\"1;2\"]\n}\n", ", line 3: ", "the pos \"1;2\" of vertex \"b\" is not X,Y"},
+        {"bad_default_pos", "graph {\n node [pos=\"east\"]\n a -- b\n}\n", ", line 2: ", "the pos \"east\""},
+        {"label_too_long", "graph {\n\n \"" + longId + "\" [label=\"" + manyIds + "\"]\n}\n", ", line 3: ",
+         "is longer than 1048576 bytes"},
+    };
+    for (const Bad& bad : bads) {
+        SCOPED_TRACE(bad.Name);
+        const std::string path = Put(bad.Name, bad.Content);
+        const std::string message = ReadError(path, GraphFormat::Dot);
+        EXPECT_EQ(message.rfind(path + bad.Place, 0), 0u) << message;
+        EXPECT_NE(message.find(bad.What), std::string::npos) << message;
+    }
+}
