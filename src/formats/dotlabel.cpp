@@ -337,9 +337,17 @@ std::string Latin1ToUtf8(std::string_view text)
 
 std::string DotQuoted(std::string_view text)
 {
+    // cgraph's scanner takes quoted strings of up to 16384 bytes: a longer
+    // text is written as strings joined by DOT's "+".
+    constexpr std::size_t PieceBytes = 8192;
     std::string out = "\"";
     out.reserve(text.size() + 2);
+    std::size_t pieceStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (out.size() - pieceStart >= PieceBytes) {
+            out += "\" + \"";
+            pieceStart = out.size() - 1;
+        }
         const char c = text[i];
         if (c == '"' || c == '\\')
             (out += '\\') += c;
@@ -354,5 +362,8 @@ std::string DotQuoted(std::string_view text)
         else
             out += c;
     }
+    // Graphviz drops the break that ends the last line: one more keeps it.
+    if (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        out += "\\n";
     return out += '"';
 }

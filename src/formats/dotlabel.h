@@ -36,7 +36,9 @@ std::string DotLabelText(std::string_view label, DotLabelKind kind, const DotNam
 // Latin-1 bytes as UTF-8.
 std::string Latin1ToUtf8(std::string_view text);
 
-// The label as a DOT quoted string that Graphviz (and DotLabelText) reads
+// The label as DOT quoted strings that Graphviz (and DotLabelText) reads
 // back as the same text: '"' and '\' escaped, line breaks as "\n" (LF) and
-// "\r" (CR), '&' that would start an entity as "&amp;".
+// "\r" (CR) with one more "\n" after a break that ends the text, '&' that
+// would start an entity as "&amp;", NUL as U+FFFD; a long text in pieces
+// joined by "+".
 std::string DotQuoted(std::string_view text);

@@ -50,6 +50,12 @@ TEST(DotQuoted, EscapesWhatDotAndGraphvizWouldReadOtherwise)
     EXPECT_EQ(DotQuoted("R&D &amp; &#9; &x"), "\"R&D &amp;amp; &amp;#9; &x\"");
     EXPECT_EQ(DotQuoted("a\nb\r\nc"), "\"a\\nb\\r\\nc\"");
     EXPECT_EQ(DotQuoted(std::string("a\0b", 3)), "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_EQ(DotQuoted("ends\n"), "\"ends\\n\\n\"");
+    // cgraph reads quoted strings of up to 16384 bytes.
+    const std::string quoted = DotQuoted(std::string(20000, '\\'));
+    EXPECT_EQ(quoted.substr(0, 3), "\"\\\\");
+    EXPECT_NE(quoted.find("\" + \""), std::string::npos);
+    EXPECT_EQ(quoted.size(), 40000u + 2 + 4 * 5);
 }
 
 TEST_F(FormatsTest, DotTrickyNamesComeBackExactlyAndGraphvizDrawsThem)
@@ -86,23 +92,35 @@ TEST_F(FormatsTest, DotTrickyNamesComeBackExactlyAndGraphvizDrawsThem)
         EXPECT_NE(svg.find(shown), std::string::npos) << shown;
 }
 
-// Bytes that are not UTF-8 are kept (Graphviz would draw them as Latin-1).
-TEST_F(FormatsTest, DotLineBreaksAndBytesInNamesComeBack)
+// Names the grid never gives the writer still come back: line breaks, a
+// break at the end, a name longer than cgraph's longest quoted string, and
+// bytes that are not UTF-8 (kept; Graphviz would draw them as Latin-1).
+TEST_F(FormatsTest, DotLineBreaksLongNamesAndBytesComeBack)
 {
+    std::string longName;
+    while (longName.size() < 100000)
+        longName += "a\\b \"c\" &amp; \xE6\x9D\xB1 ";
+    const std::vector<std::string> names = {"two\nlines", "carriage\rreturn", "ends\n", "ends\r\n", longName, "latin \xE9"};
     ZGraph graph;
-    graph.AddNode(0, 0)->SetName("two\nlines");
-    graph.AddNode(1, 0)->SetName("carriage\rreturn");
-    graph.AddNode(2, 0)->SetName("latin \xE9");
+    for (const std::string& name : names)
+        graph.AddNode(static_cast<int>(graph.Nodes.size()), 0)->SetName(name);
     const std::string path = Dir + "/breaks.gv";
     WriteGraphFile(graph, path, GraphFormat::Dot);
     const std::string text = Slurp(path);
-    EXPECT_NE(text.find("\"two\\nlines\""), std::string::npos) << text;
-    EXPECT_NE(text.find("\"carriage\\rreturn\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"two\\nlines\""), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("\"carriage\\rreturn\""), std::string::npos) << text.substr(0, 200);
     const ImportedGraph back = ReadDot(path);
-    ASSERT_EQ(back.Vertices.size(), 3u);
-    EXPECT_EQ(back.Vertices[0].Name, "two\nlines");
-    EXPECT_EQ(back.Vertices[1].Name, "carriage\rreturn");
-    EXPECT_EQ(back.Vertices[2].Name, "latin \xE9");
+    ASSERT_EQ(back.Vertices.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(back.Vertices[i].Name, names[i]) << i;
+    // Graphviz reads it (a drawing would be wider than dot lays out): gvpr
+    // gives the labels as written.
+    graph.Nodes.back()->SetName("latin");  // the one name Graphviz would warn about
+    WriteGraphFile(graph, path, GraphFormat::Dot);
+    const auto [labels, read] = RunCommand(
+        "gvpr 'N [name != \"n4\"] { print($.label); } N [name == \"n4\"] { print(length($.label) > 100000); }' '" + path + "'");
+    EXPECT_TRUE(read) << labels;
+    EXPECT_EQ(labels, "two\\nlines\ncarriage\\rreturn\nends\\n\\n\nends\\r\\n\\n\n1\nlatin\n");
 }
 
 TEST_F(FormatsTest, NetworkxReadsOurDotWithTheNamesAsLabels)
