@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <vector>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 // Drops what cgraph's scanner still holds of the file read before (its last
 // line end would count as a line of the next file).
