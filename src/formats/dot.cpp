@@ -165,7 +165,7 @@ void ReadVertices(Agraph_t& graph, const std::string& fileName, ImportedGraph& i
         const std::string id = agnameof(n);
         const char* given = ValueOf(n, label);
         const std::string form = ValueOf(n, shape);
-        const DotLabelKind kind = aghtmlstr(const_cast<char*>(given))      ? DotLabelKind::Html
+        const DotLabelKind kind = label && aghtmlstr(const_cast<char*>(given)) ? DotLabelKind::Html
                                   : form == "record" || form == "Mrecord" ? DotLabelKind::Record
                                                                           : DotLabelKind::Plain;
         const std::string nodeName = text(id.c_str());

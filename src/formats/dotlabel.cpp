@@ -136,7 +136,8 @@ std::string PlainText(std::string_view label, const DotNames& names)
 // The texts of a record's fields in order, or none when the label is not
 // a record's. Follows Graphviz's reading: "{" opens a nested record only
 // at the start of a field, "<...>" is a port, "\{", "\}", "\|", "\<",
-// "\>" and "\ " are the character itself.
+// "\>" and "\ " are the character itself. Records nested deeper than
+// MaxDepth are not read (the label is then not a record's).
 class RecordFields {
 public:
     explicit RecordFields(std::string_view label) : Label(label) {}
@@ -173,8 +174,9 @@ private:
                 if (hasTable || hasPort || hasText)
                     return false;
                 ++At;
-                if (!Fields(true))
+                if (++Depth > MaxDepth || !Fields(true))
                     return false;
+                --Depth;
                 hasTable = true;
                 continue;
             }
@@ -229,8 +231,11 @@ private:
         return text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 
+    static constexpr int MaxDepth = 512;
+
     std::string_view Label;
     std::size_t At = 0;
+    int Depth = 0;
     std::vector<std::string> Texts;
 };
 
@@ -316,6 +321,8 @@ std::string DotLabelText(std::string_view label, DotLabelKind kind, const DotNam
         fields = RecordFields("\\N").Read();
     std::string text;
     for (const std::string& field : *fields) {
+        if (text.size() > names.Limit)
+            break;
         const std::string plain = PlainText(field, names);
         if (plain.empty())
             continue;

@@ -99,6 +99,15 @@ TEST(DotLabelText, FollowsGraphvizRules)
         SCOPED_TRACE(c.Label);
         EXPECT_EQ(DotLabelText(c.Label, c.Kind, names), c.Text);
     }
+    // Hostile labels: nesting deeper than a stack takes, \N made huge.
+    EXPECT_EQ(DotLabelText(std::string(200000, '{') + std::string(200000, '}'), DotLabelKind::Record, names), "v1");
+    const std::string longId(1000, 'v');
+    std::string fields;
+    for (int i = 0; i < 100000; ++i)
+        fields += "\\N|";
+    const DotNames limited{longId, "G", 5000};
+    EXPECT_LT(DotLabelText(fields, DotLabelKind::Record, limited).size(), 8000u);
+    EXPECT_LT(DotLabelText(fields, DotLabelKind::Plain, limited).size(), 8000u);
 }
 
 TEST_F(FormatsTest, DotCharsetLatin1IsReadAsLatin1)

@@ -177,9 +177,11 @@ TEST_F(FormatsTest, AProductOfSubgraphsPastAMillionEdgesIsReported)
 TEST_F(FormatsTest, DotErrorsNameTheFileAndTheLine)
 {
     const std::string longId(16000, 'v');
-    std::string manyIds;
-    for (int i = 0; i < 70; ++i)
+    std::string manyIds, manyFields;
+    for (int i = 0; i < 70; ++i) {
         manyIds += "\\N";
+        manyFields += "\\N|";
+    }
     struct Bad {
         const char* Name;
         std::string Content;
@@ -195,6 +197,8 @@ TEST_F(FormatsTest, DotErrorsNameTheFileAndTheLine)
         {"bad_default_pos", "graph {\n node [pos=\"east\"]\n a -- b\n}\n", ", line 2: ", "the pos \"east\""},
         {"label_too_long", "graph {\n\n \"" + longId + "\" [label=\"" + manyIds + "\"]\n}\n", ", line 3: ",
          "is longer than 1048576 bytes"},
+        {"record_too_long", "graph {\n node [shape=record]\n \"" + longId + "\" [label=\"" + manyFields + "\"]\n}\n",
+         ", line 3: ", "is longer than 1048576 bytes"},
     };
     for (const Bad& bad : bads) {
         SCOPED_TRACE(bad.Name);
