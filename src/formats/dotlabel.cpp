@@ -2,6 +2,7 @@
 
 #include "htmlentities.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -29,7 +30,7 @@ void AppendUtf8(std::string& out, char32_t c)
 
 // The entity at text[at] ('&'): its character and length, as Graphviz
 // takes them ("&#" with up to 7 digits, "&#x" with up to 6 hex digits,
-// or a name of HTML's list, each closed by ';').
+// or a name of HTML's list of up to 7 letters, each closed by ';').
 std::optional<std::pair<char32_t, std::size_t>> EntityAt(std::string_view text, std::size_t at)
 {
     std::size_t i = at + 1;
@@ -52,7 +53,7 @@ std::optional<std::pair<char32_t, std::size_t>> EntityAt(std::string_view text, 
         return std::make_pair(value, i + 1 - at);
     }
     const std::size_t semicolon = text.find(';', i);
-    if (semicolon == std::string_view::npos || semicolon - i > 8)
+    if (semicolon == std::string_view::npos || semicolon - i > 7)
         return std::nullopt;
     const auto named = HtmlEntity(text.substr(i, semicolon - i));
     if (!named)

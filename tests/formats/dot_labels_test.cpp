@@ -88,6 +88,7 @@ TEST(DotLabelText, FollowsGraphvizRules)
         {"\\G/\\N\\E", DotLabelKind::Plain, "G/v1"},
         {"one\\ltwo\\rthree\\n", DotLabelKind::Plain, "one\ntwo\rthree"},
         {"R&D &amp; &bogus; &#65;&#x42;&#0; x\\qy\\", DotLabelKind::Plain, "R&D & &bogus; AB&#0; xqy"},
+        {"&apos;&nbsp;&thetasym;&#x1F600;", DotLabelKind::Plain, "&apos;\xC2\xA0&thetasym;\xF0\x9F\x98\x80"},
         {"\\N", DotLabelKind::Record, "v1"},
         {"<f0> a|<f1>|{b|{c\\|d|\\<e\\>}}|\\ f", DotLabelKind::Record, "a b c|d <e> f"},
         {"{unbalanced", DotLabelKind::Record, "v1"},
