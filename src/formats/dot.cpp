@@ -12,8 +12,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
 
 // Drops what cgraph's scanner still holds of the file read before (its last
 // line end would count as a line of the next file).
@@ -76,30 +79,68 @@ bool ParsePos(const char* text, double& x, double& y)
     return true;
 }
 
+// The file as cgraph's scanner reads it. Reading stops at the first error
+// (the file is refused anyway: garbage such as /dev/zero would otherwise be
+// skipped for ever) and, in a file that is not a regular one (a pipe, a
+// device), at a line longer than MaxLineBytes.
+struct DotSource {
+    static constexpr long long MaxLineBytes = 64ll << 20;
+
+    FILE* File = nullptr;
+    bool Bounded = false;  // a regular file: its size is the bound
+    std::string Copy;      // what was read of a file that is not a regular one
+    long long Breaks = 0;  // line breaks read
+    char LastByte = 0;
+    std::size_t EdgeOperators = 0;  // "--" and "->" read (comments and strings too)
+    bool AfterDash = false;
+    long long LineBytes = 0;
+    bool TooLong = false;
+
+    // The line of the last byte read.
+    long long LastLine() const { return 1 + Breaks - (LastByte == '\n' ? 1 : 0); }
+};
+
+int ReadSource(void* channel, char* buffer, int size)
+{
+    DotSource& source = *static_cast<DotSource*>(channel);
+    if (!CgraphErrors.empty() || source.TooLong)
+        return 0;
+    // cgraph's own reading, which gives the scanner a line at a time.
+    const int read = AgIoDisc.afread(source.File, buffer, size);
+    if (read <= 0)
+        return read;
+    const auto got = static_cast<std::size_t>(read);
+    std::size_t lineStart = got;  // after the chunk's last line break
+    while (lineStart > 0 && buffer[lineStart - 1] != '\n')
+        --lineStart;
+    source.Breaks += std::count(buffer, buffer + lineStart, '\n');
+    for (std::size_t i = 0; i < got; ++i) {
+        const bool edgeOperator = source.AfterDash && (buffer[i] == '-' || buffer[i] == '>');
+        source.EdgeOperators += edgeOperator ? 1 : 0;
+        source.AfterDash = !edgeOperator && buffer[i] == '-';
+    }
+    source.LastByte = got > 0 ? buffer[got - 1] : source.LastByte;
+    source.LineBytes = static_cast<long long>(got - lineStart) + (lineStart == 0 ? source.LineBytes : 0);
+    if (!source.Bounded) {
+        source.TooLong = source.LineBytes > DotSource::MaxLineBytes;
+        if (source.TooLong)
+            return 0;
+        source.Copy.append(buffer, got);
+    }
+    return static_cast<int>(got);
+}
+
+Agiodisc_t SourceIo = {ReadSource, nullptr, nullptr};
+Agdisc_t SourceDisc = {&AgMemDisc, &AgIdDisc, &SourceIo};
+
 // More edges than this are reported: they are where the memory went.
 constexpr std::size_t ProductReport = 1000000;
 
-// The lines of the file (at least 1).
-long long LineCount(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    long long lines = 1;
-    char last = '\n';
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        const std::streamsize got = in.gcount();
-        lines += std::count(buffer, buffer + got, '\n');
-        last = buffer[got - 1];
-    }
-    return last == '\n' && lines > 1 ? lines - 1 : lines;
-}
-
-// The first line of the file that holds the text, or 0.
-long long LineHolding(const std::string& fileName, const std::string& text)
+// The first line of the input that holds the text, or 0.
+long long LineHolding(std::istream& in, const std::string& text)
 {
     if (text.empty())
         return 0;
-    std::ifstream in(fileName, std::ios::binary);
     std::string window;  // the end of what was read before, then the new part
     long long line = 1;  // of the window's first byte
     std::vector<char> buffer(1 << 16);
@@ -116,11 +157,22 @@ long long LineHolding(const std::string& fileName, const std::string& text)
 }
 
 // The line that gives a vertex's value: where the value is first written,
-// else where the vertex is first named.
-long long LineOf(const std::string& fileName, const std::string& value, const std::string& id)
+// else where the vertex is first named; read again from the file, or from
+// the copy of one that is not a regular file.
+long long LineOf(const std::string& fileName, const DotSource& source, const std::string& value, const std::string& id)
 {
-    const long long line = LineHolding(fileName, value.substr(0, 200));
-    return line > 0 ? line : LineHolding(fileName, id);
+    for (const std::string& text : {value.substr(0, 200), id.substr(0, 200)}) {
+        std::ifstream file;
+        std::istringstream copy;
+        if (source.Bounded)
+            file.open(fileName, std::ios::binary);
+        else
+            copy.str(source.Copy);
+        const long long line = LineHolding(source.Bounded ? static_cast<std::istream&>(file) : copy, text);
+        if (line > 0)
+            return line;
+    }
+    return 0;
 }
 
 bool IsLatin1(std::string charset)
@@ -146,7 +198,7 @@ const char* ValueOf(void* object, Agsym_t* attribute)
 
 // Every vertex in the file's order, named by the text Graphviz draws for it
 // (dotlabel.h).
-void ReadVertices(Agraph_t& graph, const std::string& fileName, ImportedGraph& imported,
+void ReadVertices(Agraph_t& graph, const std::string& fileName, const DotSource& source, ImportedGraph& imported,
                   std::unordered_map<Agnode_t*, std::uint32_t>& indices)
 {
     Agsym_t* label = Attribute(graph, AGNODE, "label");
@@ -171,13 +223,13 @@ void ReadVertices(Agraph_t& graph, const std::string& fileName, ImportedGraph& i
         ImportedGraph::Vertex vertex;
         vertex.Name = DotLabelText(text(given), kind, DotNames{nodeName, graphName, MaxNameBytes});
         if (vertex.Name.size() > MaxNameBytes)
-            throw FormatError(fileName, LineOf(fileName, given, id), 0,
+            throw FormatError(fileName, LineOf(fileName, source, given, id), 0,
                               "the label of vertex \"" + id.substr(0, 40) + "\" is longer than " +
                                   std::to_string(MaxNameBytes) + " bytes");
         const char* place = ValueOf(n, pos);
         if (*place) {
             if (!ParsePos(place, vertex.X, vertex.Y))
-                throw FormatError(fileName, LineOf(fileName, place, id), 0,
+                throw FormatError(fileName, LineOf(fileName, source, place, id), 0,
                                   "the pos \"" + std::string(place).substr(0, 40) + "\" of vertex \"" + id.substr(0, 40) +
                                       "\" is not X,Y");
             vertex.Placed = true;
@@ -200,7 +252,8 @@ void ReadEdges(Agraph_t& graph, const std::unordered_map<Agnode_t*, std::uint32_
     Agsym_t* label = Attribute(graph, AGEDGE, "label");
     Agsym_t* weight = Attribute(graph, AGEDGE, "weight");
     std::vector<std::pair<IDTYPE, ImportedGraph::Edge>> edges;
-    edges.reserve(static_cast<std::size_t>(agnedges(&graph)));
+    // (Not reserved: agnedges() counts with a recursion as deep as a vertex's
+    // edges are many, which overflows the stack on millions of repeated edges.)
     for (Agnode_t* n = agfstnode(&graph); n; n = agnxtnode(&graph, n))
         for (Agedge_t* e = agfstout(&graph, n); e; e = agnxtout(&graph, e)) {
             edges.emplace_back(static_cast<IDTYPE>(AGSEQ(e)), ImportedGraph::Edge{indices.at(agtail(e)), indices.at(aghead(e))});
@@ -232,22 +285,34 @@ ImportedGraph ReadDot(const std::string& fileName, const MessageHandler& onMessa
     // Graphviz program (gvContext() declares the same default).
     char labelName[] = "label", nodeName[] = "\\N";
     agattr(nullptr, AGNODE, labelName, nodeName);
-    std::unique_ptr<Agraph_t, GraphCloser> graph(agread(file.get(), nullptr));
-    if (std::ferror(file.get()))
+    DotSource source;
+    source.File = file.get();
+    struct stat status {};
+    source.Bounded = ::fstat(::fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode);
+    SourceIo.putstr = AgIoDisc.putstr;
+    SourceIo.flush = AgIoDisc.flush;
+    std::unique_ptr<Agraph_t, GraphCloser> graph(agread(&source, &SourceDisc));
+    if (std::ferror(file.get()) || source.TooLong)
         throw FileError("Cannot read file", fileName);
     if (!graph && CgraphErrors.empty())
-        throw FormatError(fileName, LineCount(fileName), 0, "the file holds no graph");
+        throw FormatError(fileName, source.LastLine(), 0, "the file holds no graph");
     if (!graph || !CgraphErrors.empty())
         throw SyntaxError(fileName, CgraphErrors);
 
     ImportedGraph imported;
     imported.Directed = agisdirected(graph.get());
     std::unordered_map<Agnode_t*, std::uint32_t> indices;
-    ReadVertices(*graph, fileName, imported, indices);
+    ReadVertices(*graph, fileName, source, imported, indices);
     ReadEdges(*graph, indices, imported);
-    if (onMessage && imported.Edges.size() > ProductReport)
-        onMessage(fileName + ": " + std::to_string(imported.Edges.size()) +
-                  " edges (an edge between two subgraphs joins every vertex of one to every vertex of the other)");
+    if (onMessage && imported.Edges.size() > ProductReport) {
+        // More edges than the file writes: edges between subgraphs made the rest.
+        const std::size_t made = imported.Edges.size() - std::min(imported.Edges.size(), source.EdgeOperators);
+        onMessage(fileName + ": " + std::to_string(imported.Edges.size()) + " edges" +
+                  (made > 0 ? " (" + std::to_string(made) +
+                                  " of them made by edges between subgraphs, each joining every vertex of one to "
+                                  "every vertex of the other)"
+                            : std::string()));
+    }
     return imported;
 }
 

@@ -17,7 +17,9 @@
 // every vertex of the other; a file with more than a million edges says
 // how many through onMessage. A label longer than MaxNameBytes is an
 // error; every error names the file and the line (cgraph's own for syntax
-// errors, the line that first gives the value for a bad value).
+// errors, the line that first gives the value for a bad value). Reading
+// stops at the first error; a file that is not a regular one (a pipe, a
+// device) is refused ("Cannot read file") at a line longer than 64 MiB.
 //
 // The writer gives a "graph" with every vertex in Nodes order as "n0",
 // "n1", ... with label, pos and role (when marked), then every edge in

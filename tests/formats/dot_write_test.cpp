@@ -6,9 +6,15 @@
 #include "dot.h"
 #include "dotlabel.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,11 +173,79 @@ TEST_F(FormatsTest, AProductOfSubgraphsPastAMillionEdgesIsReported)
     const ImportedGraph graph = ReadDot(big, [&](const std::string& m) { messages.push_back(m); });
     EXPECT_EQ(graph.Edges.size(), 1001000u);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind(big + ": 1001000 edges", 0), 0u) << messages[0];
+    EXPECT_EQ(messages[0].rfind(big + ": 1001000 edges (1000999 of them made by edges between subgraphs", 0), 0u)
+        << messages[0];
 
     messages.clear();
     ReadDot(Put("small.gv", "graph { {a b c} -- {d e} }"), [&](const std::string& m) { messages.push_back(m); });
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FormatsTest, AMillionRepeatedEdgesReadWithoutOverflowingTheStack)
+{
+    // cgraph keeps a vertex's repeated edges in a tree its edge count
+    // recurses through: agnedges() overflowed the stack here.
+    std::ofstream out(Dir + "/repeated.gv");
+    out << "graph {\n";
+    for (int i = 0; i < 1000000; ++i)
+        out << "a -- b\n";
+    out << "}\n";
+    out.close();
+    std::vector<std::string> messages;
+    const ImportedGraph graph = ReadDot(Dir + "/repeated.gv", [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(graph.Edges.size(), 1000000u);
+    // Not a product: the file writes every edge.
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FormatsTest, DotFromDevicesAndPipesEnds)
+{
+    // /dev/zero is no graph (and was read for ever).
+    EXPECT_NE(ReadError("/dev/zero", GraphFormat::Dot).find("/dev/zero, line 1: the file holds no graph"), std::string::npos);
+
+    // A pipe that never ends its line is cut at 64 MiB.
+    const std::string fifo = Dir + "/pipe.gv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        if (::write(fd, "graph { ", 8) != 8)
+            return;
+        std::string chunk;
+        while (chunk.size() < (1u << 16))
+            chunk += "  ";
+        for (std::size_t written = 0; written < (80u << 20);) {
+            const ssize_t got = ::write(fd, chunk.data(), chunk.size());
+            if (got <= 0)
+                break;
+            written += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+    });
+    std::string message = "no error";
+    try {
+        ReadDot(fifo);
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    writer.join();
+    std::signal(SIGPIPE, previous);
+    EXPECT_EQ(message, "Cannot read file " + fifo);
+
+    // A pipe with a graph reads as the file would, errors with their lines.
+    for (const auto& [content, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"graph {\n a -- b\n}\n", "no error"},
+             {"graph {\n a;\n b [pos=\"x\"]\n}\n", fifo + ", line 3: the pos \"x\" of vertex \"b\" is not X,Y"}}) {
+        std::thread feeder([&] { std::ofstream(fifo) << content; });
+        std::string error;
+        try {
+            error = ReadError(fifo, GraphFormat::Dot);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        feeder.join();
+        EXPECT_EQ(error, expected);
+    }
 }
 
 TEST_F(FormatsTest, DotErrorsNameTheFileAndTheLine)
