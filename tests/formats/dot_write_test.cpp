@@ -232,14 +232,15 @@ TEST_F(FormatsTest, DotFromDevicesAndPipesEnds)
     std::signal(SIGPIPE, previous);
     EXPECT_EQ(message, "Cannot read file " + fifo);
 
-    // A pipe with a graph reads as the file would, errors with their lines.
+    // A pipe with a graph reads as the file would, errors with their lines
+    // (read again from the copy kept of what came through the pipe).
     for (const auto& [content, expected] : std::vector<std::pair<std::string, std::string>>{
              {"graph {\n a -- b\n}\n", "no error"},
              {"graph {\n a;\n b [pos=\"x\"]\n}\n", fifo + ", line 3: the pos \"x\" of vertex \"b\" is not X,Y"}}) {
         std::thread feeder([&] { std::ofstream(fifo) << content; });
-        std::string error;
+        std::string error = "no error";
         try {
-            error = ReadError(fifo, GraphFormat::Dot);
+            ReadDot(fifo);
         } catch (const std::exception& e) {
             error = e.what();
         }
