@@ -14,8 +14,10 @@
 //                  "\N" and "\G" replaced, a line break or cell boundary
 //                  as a space, runs of spaces as one
 //
-// Latin-1 text (the graph's charset is latin1) is made UTF-8 first; other
-// bytes are kept as they are, valid UTF-8 or not.
+// The bytes are kept as they are, valid UTF-8 or not: the reader makes the
+// label and the names UTF-8 first (Latin1ToUtf8) where the graph's charset
+// is latin1. ("\r" gives a carriage return, the others a line feed, so that
+// DotQuoted's text comes back byte for byte.)
 #pragma once
 
 #include <string>
