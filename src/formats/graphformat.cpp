@@ -34,13 +34,13 @@ std::string Lower(std::string text)
     return text;
 }
 
-ImportedGraph ReadImported(const std::string& fileName, GraphFormat format)
+ImportedGraph ReadImported(const std::string& fileName, GraphFormat format, const MessageHandler& onMessage)
 {
     switch (format) {
     case GraphFormat::GraphML:
         return ReadGraphML(fileName);
     case GraphFormat::Dot:
-        return ReadDot(fileName);
+        return ReadDot(fileName, onMessage);
     case GraphFormat::Csv:
         return ReadCsvEdges(fileName);
     case GraphFormat::Json:
@@ -58,7 +58,7 @@ ImportedGraph ReadImported(const std::string& fileName, GraphFormat format)
 // The readers that open the file themselves (GraphML through Qt, DOT
 // through cgraph) read a gzip file through a decompressed copy; their errors
 // name the file given.
-ImportedGraph ReadDecompressed(const std::string& fileName, GraphFormat format)
+ImportedGraph ReadDecompressed(const std::string& fileName, GraphFormat format, const MessageHandler& onMessage)
 {
     QTemporaryFile copy;
     if (!copy.open())
@@ -67,8 +67,12 @@ ImportedGraph ReadDecompressed(const std::string& fileName, GraphFormat format)
     if (copy.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !copy.flush())
         throw FileError("Cannot write a temporary file for " + fileName, fileName);
     const std::string copyName = copy.fileName().toStdString();
+    // What the reader says of the copy, said of the file.
+    const MessageHandler onCopyMessage = [&](const std::string& message) {
+        onMessage(message.rfind(copyName, 0) == 0 ? fileName + message.substr(copyName.size()) : message);
+    };
     try {
-        return ReadImported(copyName, format);
+        return ReadImported(copyName, format, onMessage ? onCopyMessage : MessageHandler());
     } catch (const FormatError& error) {
         throw FormatError(error, copyName, fileName);
     }
@@ -145,7 +149,7 @@ std::unique_ptr<ZGraph> ReadGraphFile(const std::string& fileName, GraphFormat f
         return graph;
     }
     const bool opensItself = format == GraphFormat::GraphML || format == GraphFormat::Dot;
-    return BuildGraph(gzip && opensItself ? ReadDecompressed(fileName, format) : ReadImported(fileName, format),
+    return BuildGraph(gzip && opensItself ? ReadDecompressed(fileName, format, onMessage) : ReadImported(fileName, format, onMessage),
                       fileName, onMessage);
 }
 
