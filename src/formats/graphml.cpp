@@ -82,8 +82,12 @@ private:
             Fail("a document type declaration is not accepted");
         case QXmlStreamReader::EntityReference:
             Fail("the entity reference \"" + Xml.name().toString().toStdString() + "\" is not expanded");
-        case QXmlStreamReader::Invalid:
-            Fail(Xml.errorString().toStdString());
+        case QXmlStreamReader::Invalid: {
+            std::string what = Xml.errorString().toStdString();
+            if (!what.empty() && what.back() == '.')
+                what.pop_back();  // the message gets its full stop where it is shown
+            Fail(what);
+        }
         default:
             break;
         }

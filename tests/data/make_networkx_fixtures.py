@@ -12,13 +12,13 @@
   semicolon.csv         the csv module with ";" between fields, as a spreadsheet in a comma-decimal locale
   petersen.graphml.gz   nx_plain.graphml compressed with gzip
   small.grf.gz          a small .grf compressed with gzip
-and, with "igraph" as the second argument and python3-igraph (Debian's python3):
-  igraph_edgelist.txt   igraph's write_edgelist (vertex numbers)
-  igraph_graph.gml      igraph's write_gml of a graph with a "name" vertex attribute
   nx_directed.graphml   a DiGraph with opposite arcs, edge labels and weights
   nx_names.graphml      nodes with a "name" attribute, one with a "label" too
   nx_nodelink_directed.json  node_link_data with its defaults ("edges") of
                         a DiGraph with opposite arcs, edge labels and weights
+and, with "igraph" as the second argument and python3-igraph (Debian's python3):
+  igraph_edgelist.txt   igraph's write_edgelist (vertex numbers)
+  igraph_graph.gml      igraph's write_gml of a graph with a "name" vertex attribute
 """
 import csv
 import gzip
