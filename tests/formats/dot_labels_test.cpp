@@ -22,27 +22,6 @@ std::string Data(const std::string& name)
     return std::string(LINTARA_TEST_DATA) + "/" + name;
 }
 
-std::vector<std::string> NamesOf(const ImportedGraph& graph)
-{
-    std::vector<std::string> names;
-    for (const ImportedGraph::Vertex& v : graph.Vertices)
-        names.push_back(v.Name);
-    return names;
-}
-
-// What the command prints on standard output.
-std::string Output(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return output;
-}
 
 // Runs of blanks and line breaks as one space, none at either end.
 std::string Squeezed(const std::string& text)
@@ -117,7 +96,7 @@ TEST_F(FormatsTest, DotCharsetLatin1IsReadAsLatin1)
     EXPECT_EQ(NamesOf(latin1), (std::vector<std::string>{"Bras\xC3\xADlia", "S\xC3\xA3o Paulo",
                                                          "caf\xC3\xA9 \xC3\xA9 kafe"}));
     // Graphviz draws the same.
-    const std::string svg = Output("dot -Tsvg '" + Data("dot_latin1.gv") + "'");
+    const std::string svg = CommandOutput("dot -Tsvg '" + Data("dot_latin1.gv") + "'");
     EXPECT_NE(svg.find(">caf\xC3\xA9 \xC3\xA9 kafe</text>"), std::string::npos) << svg;
     // Without a charset the bytes are kept as they are.
     const ImportedGraph bytes = ReadDot(Put("bytes.gv", "graph { \"caf\xE9\" }"));
@@ -190,7 +169,7 @@ for path in sys.argv[1:]:
     EXPECT_EQ(ours.size(), 60u);
     EXPECT_EQ(counted, counts.size());
 
-    const std::string drawn = Output(command);
+    const std::string drawn = CommandOutput(command);
     std::size_t compared = 0;
     for (std::size_t at = drawn.find("== "); at != std::string::npos; ++compared) {
         const std::size_t pathEnd = drawn.find('\n', at);

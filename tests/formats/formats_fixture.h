@@ -4,14 +4,40 @@
 
 #include "graphfile.h"
 #include "graphformat.h"
+#include "importedgraph.h"
 
 #include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+// What the shell command prints on its standard output (add " 2>&1" for
+// its errors too).
+inline std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, got);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// The names of an imported graph's vertices, in file order.
+inline std::vector<std::string> NamesOf(const ImportedGraph& graph)
+{
+    std::vector<std::string> names;
+    for (const ImportedGraph::Vertex& v : graph.Vertices)
+        names.push_back(v.Name);
+    return names;
+}
 
 // A file of tests/data.
 inline std::string TestData(const std::string& name)

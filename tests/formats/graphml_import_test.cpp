@@ -8,13 +8,6 @@
 
 namespace {
 
-std::vector<std::string> NamesOf(const ImportedGraph& graph)
-{
-    std::vector<std::string> names;
-    for (const ImportedGraph::Vertex& v : graph.Vertices)
-        names.push_back(v.Name);
-    return names;
-}
 
 const ZNode* Named(const ZGraph& graph, const std::string& name)
 {

@@ -19,18 +19,6 @@ std::string PythonWithNetworkx3()
     return {};
 }
 
-std::string Output(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return output;
-}
 
 }  // namespace
 
@@ -74,7 +62,7 @@ except ImportError:
 df = pandas.read_csv(d + "/table.csv", keep_default_na=False)
 print("pandas", len(df[df.id != ""]), len(df[df.source != ""]))
 )";
-    const std::string output = Output(python + " " + Dir + "/check.py " + Dir);
+    const std::string output = CommandOutput(python + " " + Dir + "/check.py " + Dir + " 2>&1");
     EXPECT_NE(output.find(R"(gml [["Ani", 0, 0, null], ["R&D \"x\"", 3, -1, null], ["n3", 9, 9, "Ani"], ["n4", 9, 2, ""], ["Éka", 6, 0, null]])"),
               std::string::npos) << output;
     EXPECT_NE(output.find("gml-edges 4"), std::string::npos) << output;

@@ -38,15 +38,7 @@ std::string RunPython(const std::string& python, const std::string& program, con
 {
     const std::string script = dir + "/check.py";
     std::ofstream(script) << program;
-    std::string output;
-    if (FILE* pipe = ::popen((python + " " + script + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return output;
+    return CommandOutput(python + " " + script + " 2>&1");
 }
 
 }  // namespace

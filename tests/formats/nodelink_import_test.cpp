@@ -8,13 +8,6 @@
 
 namespace {
 
-std::vector<std::string> NamesOf(const ImportedGraph& graph)
-{
-    std::vector<std::string> names;
-    for (const ImportedGraph::Vertex& v : graph.Vertices)
-        names.push_back(v.Name);
-    return names;
-}
 
 // The message of the FormatError that parsing the text throws, or "no error".
 std::string ParseError(const std::string& text)
