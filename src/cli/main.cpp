@@ -20,9 +20,10 @@ struct Command {
 };
 
 const char FormatOption[] =
-    "  --from FMT, --to FMT  the format of IN or OUT: grf, graphml, dot, csv or\n"
-    "            json; by default IN's content tells, else its extension (.grf,\n"
-    "            .graphml, .dot or .gv, .csv, .json), and OUT's extension\n"
+    "  --from FMT, --to FMT  the format of IN or OUT: grf, graphml, dot, csv,\n"
+    "            json, edgelist or gml; by default IN's content tells, else its\n"
+    "            extension (.grf, .graphml, .dot or .gv, .csv, .json, .edgelist or\n"
+    "            .tsv, .gml; any of them may end in .gz), and OUT's extension\n"
     "  -         as IN, the standard input (name its format with --from unless its\n"
     "            content tells); as OUT, the standard output (with --to)\n";
 
