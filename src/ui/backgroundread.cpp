@@ -5,8 +5,9 @@
 #include <QTimer>
 
 #include <atomic>
-#include <limits>
 #include <exception>
+#include <limits>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -19,6 +20,10 @@ struct WorkerState {
     std::atomic<bool> Done{false};
 };
 
+// One read at a time: Graphviz's parser and layout keep global state, and
+// a cancelled read goes on until it ends.
+std::mutex ReaderInUse;
+
 }  // namespace
 
 std::optional<ReadResult> ReadGraphInBackground(QWidget* parent, const std::string& fileName,
@@ -26,6 +31,7 @@ std::optional<ReadResult> ReadGraphInBackground(QWidget* parent, const std::stri
 {
     auto state = std::make_shared<WorkerState>();
     std::thread([state, fileName, format] {
+        const std::lock_guard<std::mutex> alone(ReaderInUse);
         try {
             state->Result.Graph = ReadGraphFile(fileName, format, [&](const std::string& text) {
                 state->Result.Messages.push_back(text);
