@@ -85,8 +85,10 @@ void TMainForm::ShiftPress(int x, int y)
 void TMainForm::ShiftRelease(int x, int y)
 {
     ShiftConnecting = false;
-    // Released where it was pressed, the connection goes on as from the popup.
-    if (MouseMode == Connecting && PickCell(x, y) != Cell{TrackCol, TrackRow})
+    // Released on the vertex it was pressed on, the connection goes on as
+    // from the popup; released anywhere else, it ends there as a left press
+    // would end it: with an edge to the vertex under the pointer, or none.
+    if (MouseMode == Connecting && Node1 && PickCell(x, y) != Cell{Node1->X, Node1->Y})
         FormMouseDown(Qt::LeftButton, x, y);
 }
 

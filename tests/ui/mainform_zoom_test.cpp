@@ -234,3 +234,34 @@ TEST_F(ZoomTest, ShiftDragFromAVertexConnectsOnRelease)
     Doc().Undo();
     EXPECT_TRUE(Graph().Connectors.empty()) << "one undoable step";
 }
+
+// A real pointer's last move before the release is onto the release cell:
+// the drag ends there, whatever cells it passed on the way.
+TEST_F(ZoomTest, ShiftDragEndsWhereTheButtonIsReleased)
+{
+    const struct {
+        const char* Case;
+        Cell Release;
+        std::size_t Edges;  // after the release
+        bool StillConnecting;
+    } cases[] = {
+        {"on another vertex", {6, 3}, 1, false},
+        {"on an empty cell", {4, 5}, 0, false},
+        {"on the pressed vertex", {1, 1}, 0, true},
+    };
+    for (const auto& c : cases) {
+        Open("START 1 1 \nFINISH 6 3 \nNODE 8 1 \n");
+        QTest::mousePress(form.Canvas, Qt::LeftButton, Qt::ShiftModifier, At(1, 1));
+        MoveTo(3, 2);
+        MoveTo(c.Release.Col, c.Release.Row);
+        QTest::mouseRelease(form.Canvas, Qt::LeftButton, Qt::ShiftModifier, At(c.Release.Col, c.Release.Row));
+        EXPECT_EQ(Graph().Connectors.size(), c.Edges) << c.Case;
+        EXPECT_EQ(form.MouseMode == Connecting, c.StillConnecting) << c.Case;
+        // The next left press on a vertex makes an edge only where the
+        // connection goes on as from the popup.
+        MoveTo(8, 1);
+        Click(8, 1);
+        EXPECT_EQ(Graph().Connectors.size(), c.Edges + (c.StillConnecting ? 1 : 0)) << c.Case;
+        EXPECT_EQ(form.MouseMode, Idle) << c.Case;
+    }
+}
