@@ -1,5 +1,5 @@
 // The search step by step in the window: menu "Langkah" and its panel.
-#include "mainform_fixture.h"
+#include "window_fixture.h"
 
 #include "lookandfeel.h"
 #include "searchsteps.h"
@@ -16,7 +16,7 @@ namespace {
 const QByteArray WorkedExample = "START 1 1 A\nNODE 4 1 \nNODE 4 5 Pasar Baru\nFINISH 7 5 D\n"
                                  "CONNECTOR 4 5 7 5\nCONNECTOR 4 1 4 5\nCONNECTOR 1 1 4 1\n";
 
-class StepsTest : public MainFormTest {
+class StepsTest : public WindowTest {
 protected:
     std::vector<std::int32_t> Tags()
     {
@@ -28,8 +28,8 @@ protected:
     QStringList FrontierListed()
     {
         QStringList items;
-        for (int i = 0; i < form.Steps1->FrontierList->count(); ++i)
-            items << form.Steps1->FrontierList->item(i)->text();
+        for (int i = 0; i < Panel()->FrontierList->count(); ++i)
+            items << Panel()->FrontierList->item(i)->text();
         return items;
     }
     // A pixel of the vertex's disc below its label, off the lines to its centre.
@@ -50,11 +50,11 @@ TEST_F(StepsTest, StartingWithoutAMarkSaysWhichIsMissing)
     };
     for (const auto& c : cases) {
         Open(c.file);
-        form.StartSteps1->trigger();
-        EXPECT_EQ(form.StatusBarText(), c.status);
-        EXPECT_FALSE(form.Stepping().Active());
-        EXPECT_FALSE(form.StepDock->isVisible());
-        EXPECT_FALSE(form.StepForward1->isEnabled());
+        Act("actionStartSteps")->trigger();
+        EXPECT_EQ(StatusText(), c.status);
+        EXPECT_FALSE(Steps().Active());
+        EXPECT_FALSE(Dock()->isVisible());
+        EXPECT_FALSE(Act("actionStepForward")->isEnabled());
     }
 }
 
@@ -63,82 +63,82 @@ TEST_F(StepsTest, StartingWithoutAMarkSaysWhichIsMissing)
 TEST_F(StepsTest, StepsThroughTheWorkedExampleAndEndsAsCari)
 {
     Open(WorkedExample);
-    form.Search1->trigger();
-    const QImage afterCari = form.Canvas->Image();
+    Act("actionSearch")->trigger();
+    const QImage afterCari = View()->image();
     const std::vector<ZNode*> cariPath = Graph().Path;
 
-    form.StartSteps1->trigger();
-    EXPECT_TRUE(form.Stepping().Active());
-    EXPECT_TRUE(form.StepDock->isVisible());
+    Act("actionStartSteps")->trigger();
+    EXPECT_TRUE(Steps().Active());
+    EXPECT_TRUE(Dock()->isVisible());
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{1, 0, 0, 0}));
     EXPECT_TRUE(Graph().Path.empty());
     EXPECT_EQ(DiscPixel(1, 1), CanvasColor::Frontier);
-    EXPECT_FALSE(form.StepBack1->isEnabled());
-    EXPECT_EQ(form.Steps1->StepText->text(), "0 dari 3, tingkat 1");
+    EXPECT_FALSE(Act("actionStepBack")->isEnabled());
+    EXPECT_EQ(Panel()->StepText->text(), "0 dari 3, tingkat 1");
     EXPECT_EQ(FrontierListed(), QStringList({"A"}));
 
-    form.StepForward1->trigger();
-    form.StepForward1->trigger();
+    Act("actionStepForward")->trigger();
+    Act("actionStepForward")->trigger();
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{1, 2, 3, 0}));
-    EXPECT_EQ(form.Steps1->StepText->text(), "2 dari 3, tingkat 3");
-    EXPECT_EQ(form.Steps1->FrontierText->text(), "1 verteks");
-    EXPECT_EQ(form.Steps1->ReachedText->text(), "3 verteks");
+    EXPECT_EQ(Panel()->StepText->text(), "2 dari 3, tingkat 3");
+    EXPECT_EQ(Panel()->FrontierText->text(), "1 verteks");
+    EXPECT_EQ(Panel()->ReachedText->text(), "3 verteks");
     EXPECT_EQ(FrontierListed(), QStringList({"Pasar Baru"}));
     EXPECT_EQ(DiscPixel(1, 1), CanvasColor::Disc);
     EXPECT_EQ(DiscPixel(4, 5), CanvasColor::Frontier);
 
-    form.StepBack1->trigger();
+    Act("actionStepBack")->trigger();
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{1, 2, 0, 0}));
     EXPECT_EQ(FrontierListed(), QStringList({"(4, 1)"}));
 
-    form.StepForward1->trigger();
-    form.StepForward1->trigger();
+    Act("actionStepForward")->trigger();
+    Act("actionStepForward")->trigger();
     EXPECT_EQ(Graph().Path, cariPath) << "the last step shows the path";
-    EXPECT_FALSE(form.StepForward1->isEnabled());
+    EXPECT_FALSE(Act("actionStepForward")->isEnabled());
 
-    form.FinishSteps1->trigger();
-    EXPECT_FALSE(form.Stepping().Active());
-    EXPECT_FALSE(form.StepDock->isVisible());
-    EXPECT_FALSE(form.FinishSteps1->isEnabled());
+    Act("actionFinishSteps")->trigger();
+    EXPECT_FALSE(Steps().Active());
+    EXPECT_FALSE(Dock()->isVisible());
+    EXPECT_FALSE(Act("actionFinishSteps")->isEnabled());
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{1, 2, 3, 4}));
     // The client area gets its width back from the panel.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return form.Canvas->Image().size() == afterCari.size(); }));
-    EXPECT_EQ(form.Canvas->Image(), afterCari);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return View()->image().size() == afterCari.size(); }));
+    EXPECT_EQ(View()->image(), afterCari);
 }
 
 TEST_F(StepsTest, AnEditEndsSteppingAndClearsTheLevels)
 {
     Open(WorkedExample);
-    form.StartSteps1->trigger();
-    form.StepForward1->trigger();
+    Act("actionStartSteps")->trigger();
+    Act("actionStepForward")->trigger();
     Doc().AddNode(10, 10);
-    EXPECT_FALSE(form.Stepping().Active());
-    EXPECT_FALSE(form.StepDock->isVisible());
+    EXPECT_FALSE(Steps().Active());
+    EXPECT_FALSE(Dock()->isVisible());
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
     EXPECT_EQ(DiscPixel(1, 1), CanvasColor::Disc);
 
     // Opening another file ends stepping too.
-    form.StartSteps1->trigger();
-    form.StepForward1->trigger();
+    Act("actionStartSteps")->trigger();
+    Act("actionStepForward")->trigger();
     Open(WorkedExample);
-    EXPECT_FALSE(form.Stepping().Active());
-    EXPECT_EQ(form.Stepping().Stepper(), nullptr);
+    EXPECT_FALSE(Steps().Active());
+    EXPECT_EQ(Steps().Stepper(), nullptr);
 }
 
 TEST_F(StepsTest, PlaysToTheEndAtTheChosenSpeed)
 {
     Open(WorkedExample);
-    form.StartSteps1->trigger();
-    form.Steps1->Speed->setValue(60);
-    EXPECT_EQ(form.Stepping().Speed(), 60);
-    EXPECT_EQ(form.Steps1->SpeedText->text(), "60 langkah/detik");
-    form.PlayPause1->trigger();
-    EXPECT_TRUE(form.Stepping().Playing());
-    EXPECT_EQ(form.Steps1->PlayButton->text(), "Jeda");
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !form.Stepping().Playing(); }, 5000));
-    EXPECT_EQ(form.Stepping().Stepper()->Step(), 3);
-    EXPECT_EQ(form.Steps1->PlayButton->text(), "Putar");
-    EXPECT_TRUE(form.Stepping().Active()) << "playing stops at the last step, still stepping";
+    Act("actionStartSteps")->trigger();
+    Panel()->Speed->setValue(60);
+    EXPECT_EQ(Steps().Speed(), 60);
+    EXPECT_EQ(Panel()->SpeedText->text(), "60 langkah/detik");
+    Act("actionPlayPause")->trigger();
+    EXPECT_TRUE(Steps().Playing());
+    EXPECT_EQ(Panel()->PlayButton->text(), "Jeda");
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !Steps().Playing(); }, 5000));
+    EXPECT_EQ(Steps().Stepper()->Step(), 3);
+    EXPECT_EQ(Panel()->PlayButton->text(), "Putar");
+    EXPECT_TRUE(Steps().Active()) << "playing stops at the last step, still stepping";
 }
 
 // START-a-FINISH, START-b-FINISH: after "Cari!" with "Semua jalur terpendek",
@@ -148,26 +148,26 @@ TEST_F(StepsTest, AllPathsAndLevelColoursAfterCari)
 {
     Open("START 1 1\nNODE 5 1\nNODE 1 5\nFINISH 5 5\n"
          "CONNECTOR 1 1 5 1\nCONNECTOR 5 1 5 5\nCONNECTOR 1 1 1 5\nCONNECTOR 1 5 5 5\n");
-    form.AllPaths1->setChecked(true);
-    form.LevelColours1->setChecked(true);
-    form.Search1->trigger();
+    Act("actionAllPaths")->setChecked(true);
+    Act("actionLevelColours")->setChecked(true);
+    Act("actionSearch")->trigger();
     EXPECT_EQ(Pixel(27, 63), CanvasColor::AllPathEdge);
     EXPECT_EQ(Pixel(63, 27), CanvasColor::Path);
     EXPECT_EQ(DiscPixel(1, 1), LevelColour(1, 3));
-    EXPECT_TRUE(form.Steps1->Legend->isVisibleTo(form.Steps1));
+    EXPECT_TRUE(Panel()->Legend->isVisibleTo(Panel()));
 
     Doc().DeleteConnector(Doc().ConnectorAt(1, 3));
-    EXPECT_EQ(form.Stepping().Stepper(), nullptr);
+    EXPECT_EQ(Steps().Stepper(), nullptr);
     EXPECT_EQ(DiscPixel(1, 1), CanvasColor::Disc);
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{1, 2, 2, 3})) << "edits leave the levels of Cari!";
 
     // Checking an item while a search is shown brings its view at once.
-    form.Search1->trigger();
-    form.LevelColours1->setChecked(false);
-    form.AllPaths1->setChecked(false);
-    form.Search1->trigger();
+    Act("actionSearch")->trigger();
+    Act("actionLevelColours")->setChecked(false);
+    Act("actionAllPaths")->setChecked(false);
+    Act("actionSearch")->trigger();
     EXPECT_EQ(DiscPixel(1, 1), CanvasColor::Disc);
-    form.LevelColours1->setChecked(true);
+    Act("actionLevelColours")->setChecked(true);
     EXPECT_EQ(DiscPixel(1, 1), LevelColour(1, 3));
 }
 
@@ -178,16 +178,16 @@ TEST_F(StepsTest, EscapeInTheNameEditorStaysWithTheNameEditor)
     Open(WorkedExample);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.StartSteps1->trigger();
-    Choose(4, 1, "PpSetName");
-    ASSERT_TRUE(form.NameEdit->isVisible());
-    QTest::keyClick(form.NameEdit, Qt::Key_Escape);
-    EXPECT_FALSE(form.NameEdit->isVisible());
-    EXPECT_TRUE(form.Stepping().Active());
+    Act("actionStartSteps")->trigger();
+    Choose(4, 1, "actionSetName");
+    ASSERT_TRUE(NameEditor()->isVisible());
+    QTest::keyClick(NameEditor(), Qt::Key_Escape);
+    EXPECT_FALSE(NameEditor()->isVisible());
+    EXPECT_TRUE(Steps().Active());
 
-    Choose(4, 1, "PpSetName");
-    Type(form.NameEdit, "B");
-    QTest::keyClick(form.NameEdit, Qt::Key_Return);
-    EXPECT_FALSE(form.Stepping().Active());
+    Choose(4, 1, "actionSetName");
+    Type(NameEditor(), "B");
+    QTest::keyClick(NameEditor(), Qt::Key_Return);
+    EXPECT_FALSE(Steps().Active());
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{0, 0, 0, 0}));
 }
