@@ -164,9 +164,16 @@ TEST_F(WindowTest, UndoAndRedoNameTheirStep)
         {"Hubungi verteks", [&] { Doc().ConnectNodes(b, Doc().NodeAt(2, 2)); }},
         {"Putuskan rusuk", [&] { Doc().DeleteConnector(a->ConnectorTo(b)); }},
         {"Pindahkan verteks", [&] { Doc().MoveNode(b, 6, 6); }},
-        {"Beri nama", [&] { Doc().SetName(b, "Pasar"); }},
+        {"Beri Nama...", [&] { Doc().SetName(b, "Pasar"); }},
         {"Tandai sebagai Verteks Awal", [&] { Doc().MarkStartNode(b); }},
         {"Tandai sebagai Verteks Akhir", [&] { Doc().MarkEndNode(a); }},  // a loses START in the same step
+        {"Pindahkan pilihan", [&] { Doc().MoveNodes({a, b}, 1, 3); }},
+        {"Hapus pilihan", [&] { Doc().DeleteNodes({a, b}, "Hapus pilihan"); }},
+        {"Potong", [&] { Doc().DeleteNodes({b, a}, "Potong"); }},
+        {"Tempel", [&] {
+             Doc().SelectNodes({a, b});
+             Doc().Paste(*Doc().CopySelection(), Cell{0, 0});  // moved right until free: (1, 0) and (5, 0)
+         }},
     };
     for (const auto& c : cases) {
         Open("START 0 0 \nNODE 4 0 \nNODE 2 2 \nCONNECTOR 0 0 4 0\n");

@@ -28,7 +28,21 @@ TEST_F(WindowTest, HasTheMenusAndStateOfANewWindow)
 {
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
     EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Sunting", "Tampilan", "Cari!", "Langkah", "Bantuan"}));
-    EXPECT_EQ(Captions(Menu("menuEdit")->actions()), QStringList({"Urungkan", "Ulangi"}));
+    EXPECT_EQ(Captions(Menu("menuEdit")->actions()),
+              QStringList({"Urungkan", "Ulangi", "-", "Potong", "Salin", "Tempel", "Hapus", "-", "Pilih semua"}));
+    const struct {
+        const char* Name;
+        QKeySequence Key;
+        bool Enabled;  // with nothing selected
+    } editItems[] = {
+        {"actionCut", QKeySequence("Ctrl+X"), false},   {"actionCopy", QKeySequence("Ctrl+C"), false},
+        {"actionPaste", QKeySequence("Ctrl+V"), true},  {"actionDelete", QKeySequence("Del"), true},
+        {"actionSelectAll", QKeySequence("Ctrl+A"), true},
+    };
+    for (const auto& item : editItems) {
+        EXPECT_EQ(Act(item.Name)->shortcut(), item.Key) << item.Name;
+        EXPECT_EQ(Act(item.Name)->isEnabled(), item.Enabled) << item.Name;
+    }
     EXPECT_FALSE(Act("actionUndo")->isEnabled());
     EXPECT_FALSE(Act("actionRedo")->isEnabled());
     EXPECT_EQ(Act("actionUndo")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));

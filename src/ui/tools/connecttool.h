@@ -22,6 +22,7 @@ public:
     void mouseReleased(QMouseEvent* event) override;
     void drawFeedback() override;
     void cancel() override;
+    bool busy() const override { return m_from != nullptr; }
 
 private:
     // Ends the connection at the pixel: an edge to the vertex there, if any.

@@ -36,6 +36,14 @@ void EditTool::mousePressed(QMouseEvent* event)
     }
     switch (event->button()) {
     case Qt::LeftButton:
+        if (event->modifiers() & Qt::ControlModifier) {
+            const Cell cell = view().pickCell(p.x(), p.y());
+            if (ZNode* v = document().NodeAt(cell.Col, cell.Row)) {
+                view().setCursorCell(cell);
+                document().ToggleSelected(v);
+                return;
+            }
+        }
         if (event->modifiers() & Qt::ShiftModifier) {
             const Cell cell = view().pickCell(p.x(), p.y());
             if (ZNode* v = document().NodeAt(cell.Col, cell.Row)) {
@@ -44,7 +52,7 @@ void EditTool::mousePressed(QMouseEvent* event)
                 return;
             }
         }
-        leftPress(p.x(), p.y());
+        leftPress(p.x(), p.y(), event->modifiers() & Qt::ControlModifier);
         return;
     case Qt::RightButton:
         openPopup(p);
@@ -56,7 +64,7 @@ void EditTool::mousePressed(QMouseEvent* event)
     }
 }
 
-void EditTool::leftPress(int x, int y)
+void EditTool::leftPress(int x, int y, bool adding)
 {
     view().setCursorCell(view().pickCell(x, y));
     const Cell cell = view().cursorCell();
@@ -71,6 +79,15 @@ void EditTool::leftPress(int x, int y)
         m_dragged = v;
         m_pressed = cell;
         m_track = cell;
+        m_refused = false;
+        m_group.clear();
+        m_groupNodes.clear();
+        if (document().IsSelected(v) && document().SelectionSize() > 1) {
+            m_groupNodes = document().SelectedNodes();
+            for (const ZNode* other : m_groupNodes)
+                if (other != v)
+                    m_group.push_back(Cell{other->X, other->Y});
+        }
         // While the button is held Qt sends every move and the release
         // here, also from outside the window.
         view().setPointer(Qt::DragMoveCursor);
@@ -81,6 +98,9 @@ void EditTool::leftPress(int x, int y)
     // crosses the cell.
     ZNodeConnector* e = near ? near : document().ConnectorAt(cell.Col, cell.Row);
     document().SelectConnector(e != document().SelectedConnector() ? e : nullptr);
+    // An empty cell that no edge passes through: a rubber band, if dragged.
+    if (!e)
+        view().startSelecting(QPoint(x, y), adding);
 }
 
 void EditTool::openPopup(QPoint at)
@@ -107,6 +127,19 @@ void EditTool::drawDragCell(Cell cell)
     view().flush(GraphPainter::DrawFocusRect(view().image(), view().paintGrid(), cell));
 }
 
+void EditTool::drawGroup(Cell track)
+{
+    // So many rectangles would take longer than the pointer waits: then
+    // only the pressed vertex's is drawn.
+    constexpr std::size_t MostDrawn = 500;
+    if (track == m_pressed || m_group.size() > MostDrawn)
+        return;
+    const std::int64_t dCol = std::int64_t{track.Col} - m_pressed.Col;
+    const std::int64_t dRow = std::int64_t{track.Row} - m_pressed.Row;
+    for (const Cell& c : m_group)
+        drawDragCell(Cell{static_cast<std::int32_t>(c.Col + dCol), static_cast<std::int32_t>(c.Row + dRow)});
+}
+
 void EditTool::mouseMoved(QMouseEvent* event)
 {
     if (!m_dragged) {
@@ -123,8 +156,15 @@ void EditTool::mouseMoved(QMouseEvent* event)
     // The rectangle at the pressed cell is the cursor cell's marker, taken
     // away while the rectangle is elsewhere.
     drawDragCell(m_track);
+    drawGroup(m_track);
     drawDragCell(cell);
-    view().setPointer(document().NodeAt(cell.Col, cell.Row) ? Qt::ForbiddenCursor : Qt::DragMoveCursor);
+    drawGroup(cell);
+    if (m_groupNodes.empty())
+        m_refused = document().NodeAt(cell.Col, cell.Row) != nullptr;
+    else
+        m_refused = cell != m_pressed &&
+                    !document().CanMoveNodes(m_groupNodes, cell.Col - m_pressed.Col, cell.Row - m_pressed.Row);
+    view().setPointer(m_refused || cell == m_pressed ? Qt::ForbiddenCursor : Qt::DragMoveCursor);
     m_track = cell;
 }
 
@@ -136,11 +176,16 @@ void EditTool::mouseReleased(QMouseEvent* event)
     const Cell cell = dropCell(p.x(), p.y());
     ZNode* dragged = m_dragged;
     m_dragged = nullptr;
+    const std::vector<ZNode*> group = std::move(m_groupNodes);
+    m_groupNodes.clear();
+    m_group.clear();
     view().setPointer(Qt::ArrowCursor);
     view().setCursorCell(cell);
-    if (!document().NodeAt(cell.Col, cell.Row))
+    if (!group.empty())
+        document().MoveNodes(group, cell.Col - m_pressed.Col, cell.Row - m_pressed.Row);
+    else if (!document().NodeAt(cell.Col, cell.Row))
         document().MoveNode(dragged, cell.Col, cell.Row);
-    view().repaintAll();  // the drag's rectangle goes
+    view().repaintAll();  // the drag's rectangles go
 }
 
 void EditTool::mouseDoubleClicked(QMouseEvent* event)
@@ -163,6 +208,10 @@ void EditTool::deletePressed()
 {
     if (m_dragged)
         return;
+    if (document().SelectionSize() > 0) {
+        document().DeleteNodes(document().SelectedNodes(), "Hapus pilihan");
+        return;
+    }
     if (ZNodeConnector* e = document().SelectedConnector()) {
         document().DeleteConnector(e);
         return;
@@ -178,6 +227,9 @@ void EditTool::cancel()
     m_dragged = nullptr;
     // Back to the cursor cell's marker where the drag began.
     drawDragCell(m_track);
+    drawGroup(m_track);
     drawDragCell(m_pressed);
+    m_group.clear();
+    m_groupNodes.clear();
     view().setPointer(Qt::ArrowCursor);
 }

@@ -23,6 +23,8 @@ public:
     virtual void mouseDoubleClicked(QMouseEvent* event) { mousePressed(event); }
     // The Delete key.
     virtual void deletePressed() {}
+    // True while the tool has something under way that cancel() would undo.
+    virtual bool busy() const = 0;
     // Draws the feedback again over a picture that was drawn anew.
     virtual void drawFeedback() {}
     virtual void cancel() {}

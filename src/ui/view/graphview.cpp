@@ -8,8 +8,10 @@
 #include "lookandfeel.h"
 #include "nameeditor.h"
 #include "searchsteps.h"
+#include "selecttool.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +33,7 @@ GraphView::GraphView(GraphDocument& document, SearchSteps& steps, QWidget* paren
     m_nameEditor = new NameEditor(document, this);
     m_editTool = std::make_unique<EditTool>(*this);
     m_connectTool = std::make_unique<ConnectTool>(*this);
+    m_selectTool = std::make_unique<SelectTool>(*this);
     m_tool = m_editTool.get();
     createScrollBars();
     createKeys();
@@ -91,7 +94,6 @@ void GraphView::createKeys()
         connect(action, &QAction::triggered, this, [run]() { RunHandler(run); });
         addAction(action);
     };
-    key("deleteKey", QKeySequence(Qt::Key_Delete), [this]() { m_tool->deletePressed(); });
     key("cursorLeftKey", QKeySequence(Qt::CTRL | Qt::Key_Left), [this]() { moveCursorCell(-1, 0); });
     key("cursorRightKey", QKeySequence(Qt::CTRL | Qt::Key_Right), [this]() { moveCursorCell(1, 0); });
     key("cursorUpKey", QKeySequence(Qt::CTRL | Qt::Key_Up), [this]() { moveCursorCell(0, -1); });
@@ -129,6 +131,34 @@ void GraphView::startConnecting(ZNode* from, bool dragging)
     m_tool->cancel();
     setTool(m_connectTool.get());
     m_connectTool->start(from, dragging);
+}
+
+void GraphView::startSelecting(QPoint at, bool adding)
+{
+    m_tool->cancel();
+    setTool(m_selectTool.get());
+    m_selectTool->start(at, adding);
+}
+
+void GraphView::deletePressed()
+{
+    if (m_nameEditor->isVisible())
+        return;
+    m_tool->deletePressed();
+}
+
+void GraphView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    handle([&]() {
+        if (m_tool->busy())
+            cancelTool();
+        else
+            m_document.ClearSelection();
+    });
 }
 
 void GraphView::endTool()
@@ -230,7 +260,39 @@ void GraphView::paintPicture()
 {
     m_painter->SetSearchView(m_steps.View());
     m_painter->Paint(m_image, m_image.rect(), paintGrid(), m_cursor, LintaraPaintColors(palette()), paintFont());
+    drawSelection();
     m_tool->drawFeedback();
+}
+
+void GraphView::drawSelection()
+{
+    if (m_document.SelectionSize() == 0)
+        return;
+    const CellGrid g = paintGrid();
+    const QColor highlight = LintaraPaintColors(palette()).Highlight;
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRect area = m_image.rect();
+    // A frame two pixels wide around the cell where cells are big enough
+    // to show one; a square of three pixels where they are not.
+    const bool framed = g.CellWidth >= 6;
+    const int width = 2 * m_ratio;
+    for (const ZNode* v : m_document.ChosenNodes()) {
+        const PixelPoint corner = g.CellToClient(v->X, v->Y);
+        if (corner.X > area.right() + 2 || corner.Y > area.bottom() + 2 || corner.X + g.CellWidth < -2 ||
+            corner.Y + g.CellHeight < -2)
+            continue;
+        const int x = static_cast<int>(corner.X), y = static_cast<int>(corner.Y);
+        if (framed) {
+            const int w = static_cast<int>(g.CellWidth), h = static_cast<int>(g.CellHeight);
+            painter.fillRect(QRect(x, y, w, width), highlight);
+            painter.fillRect(QRect(x, y + h - width, w, width), highlight);
+            painter.fillRect(QRect(x, y, width, h), highlight);
+            painter.fillRect(QRect(x + w - width, y, width, h), highlight);
+        } else {
+            painter.fillRect(QRect(x - m_ratio, y - m_ratio, 3 * m_ratio, 3 * m_ratio), highlight);
+        }
+    }
 }
 
 void GraphView::flush(const QRect& rect)

@@ -31,6 +31,7 @@ class EditTool;
 class GraphDocument;
 class GraphPainter;
 class NameEditor;
+class SelectTool;
 class QScrollBar;
 class SearchSteps;
 class Tool;
@@ -77,6 +78,9 @@ public:
     // Starts an edge from the vertex: the rubber band follows the pointer.
     // With dragging, the connection ends where the button is released.
     void startConnecting(ZNode* from, bool dragging);
+    // Starts a rubber band at the point; adding joins what it selects to
+    // the selection.
+    void startSelecting(QPoint at, bool adding);
     // Hands the input back to the edit tool.
     void endTool();
     // Abandons what the active tool has under way.
@@ -84,6 +88,9 @@ public:
     // Abandons the active tool, moves the cursor cell to the cell under the
     // point and opens the popup menu for it.
     void openPopup(QPoint at);
+    // Delete: the selected vertices, else the selected edge, else the
+    // cursor cell's vertex.
+    void deletePressed();
     // Opens the name editor on the vertex's cell.
     void editName(ZNode* vertex);
     // The status bar's text for the pointer's cell and the zoom, as last sent.
@@ -101,6 +108,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Escape: ends what a tool has under way, else clears the selection.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,6 +133,8 @@ private:
     void dropReferences();
     void paintPicture();
     void drawCursorCell();
+    // Marks the selected vertices on the picture.
+    void drawSelection();
     QFont paintFont() const;
     int wantedRatio() const;
     QSize pictureSize(int ratio) const { return size().expandedTo(QSize(1, 1)) * ratio; }
@@ -157,5 +168,6 @@ private:
     NameEditor* m_nameEditor = nullptr;
     std::unique_ptr<EditTool> m_editTool;
     std::unique_ptr<ConnectTool> m_connectTool;
+    std::unique_ptr<SelectTool> m_selectTool;
     Tool* m_tool = nullptr;  // the active one of the tools above
 };

@@ -90,6 +90,13 @@ void MainWindow::createMenus()
         {"menuEdit", "actionUndo", "Urungkan", Keys{Qt::CTRL | Qt::Key_Z}, [this]() { m_document->Undo(); }},
         {"menuEdit", "actionRedo", "Ulangi", Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          [this]() { m_document->Redo(); }},
+        {"menuEdit", nullptr, nullptr, {}, {}},
+        {"menuEdit", "actionCut", "Potong", Keys{Qt::CTRL | Qt::Key_X}, [this]() { cutSelection(); }},
+        {"menuEdit", "actionCopy", "Salin", Keys{Qt::CTRL | Qt::Key_C}, [this]() { copySelection(); }},
+        {"menuEdit", "actionPaste", "Tempel", Keys{Qt::CTRL | Qt::Key_V}, [this]() { paste(); }},
+        {"menuEdit", "actionDelete", "Hapus", Keys{Qt::Key_Delete}, [this]() { m_view->deletePressed(); }},
+        {"menuEdit", nullptr, nullptr, {}, {}},
+        {"menuEdit", "actionSelectAll", "Pilih semua", Keys{Qt::CTRL | Qt::Key_A}, [this]() { m_document->SelectAll(); }},
         {"menuView", "actionZoomIn", "Perbesar", Keys{Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus},
          [this]() { m_view->zoomIn(); }},
         {"menuView", "actionZoomOut", "Perkecil", Keys{Qt::CTRL | Qt::Key_Minus}, [this]() { m_view->zoomOut(); }},
@@ -163,10 +170,20 @@ void MainWindow::createStatusBar()
     statusBar()->addPermanentWidget(m_pointerStatus);
     statusBar()->setSizeGripEnabled(true);
     connect(m_view, &GraphView::pointerStatusChanged, m_pointerStatus, &QLabel::setText);
+    m_selectionStatus = new QLabel(this);
+    m_selectionStatus->setObjectName("selectionStatus");
+    statusBar()->addPermanentWidget(m_selectionStatus);
 }
 
 void MainWindow::followDocument()
 {
+    auto selectionChanged = [this](std::size_t count) {
+        m_selectionStatus->setText(count == 0 ? QString() : QStringLiteral("%1 verteks dipilih").arg(count));
+        action("actionCut")->setEnabled(count > 0);
+        action("actionCopy")->setEnabled(count > 0);
+    };
+    connect(m_document, &GraphDocument::NodeSelectionChanged, this, selectionChanged);
+    selectionChanged(0);
     connect(m_document, &GraphDocument::FileNameChanged, this, &MainWindow::setStatusText);
     connect(m_document, &GraphDocument::ModifiedChanged, this,
             [this](bool modified) { setWindowTitle(modified ? WindowCaption + " *" : WindowCaption); });

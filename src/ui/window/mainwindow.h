@@ -9,6 +9,7 @@
 //   documentcommands.cpp  New, Open, Save, Save As, closing
 //   exportcommands.cpp    Import, Export (other formats, pictures), Print
 //   stepcommands.cpp      the search step by step: menu "Langkah" and its panel
+//   clipboardcommands.cpp "Potong", "Salin", "Tempel"
 #pragma once
 
 #include "dialogs.h"
@@ -94,6 +95,10 @@ private:
     void importFile(const QString& name, GraphFormat format);
     void exportFile();
     void print();
+    // clipboardcommands.cpp
+    void copySelection();
+    void cutSelection();
+    void paste();
     // stepcommands.cpp
     void createStepPanel();
     void startSteps();
@@ -105,6 +110,7 @@ private:
     GraphView* m_view;
     QLabel* m_statusText = nullptr;
     QLabel* m_pointerStatus = nullptr;
+    QLabel* m_selectionStatus = nullptr;
     QDockWidget* m_stepDock = nullptr;
     StepPanel* m_stepPanel = nullptr;
     FileDialogSettings m_openDialog;
