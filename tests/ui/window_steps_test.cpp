@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 const QByteArray WorkedExample = "START 1 1 A\nNODE 4 1 \nNODE 4 5 Pasar Baru\nFINISH 7 5 D\n"
@@ -190,4 +192,61 @@ TEST_F(StepsTest, EscapeInTheNameEditorStaysWithTheNameEditor)
     QTest::keyClick(NameEditor(), Qt::Key_Return);
     EXPECT_FALSE(Steps().Active());
     EXPECT_EQ(Tags(), (std::vector<std::int32_t>{0, 0, 0, 0}));
+}
+
+// The step panel takes its room from the view: a view fitted to the graph
+// with "Tampilkan semua" fits it again, so no vertex is cut off.
+TEST_F(StepsTest, ThePanelKeepsAFittedGraphWhole)
+{
+    Open("START 0 0 A\nNODE 30 0 \nNODE 30 20 \nFINISH 0 20 D\nCONNECTOR 0 0 30 0\nCONNECTOR 30 0 30 20\n"
+         "CONNECTOR 30 20 0 20\n");
+    Act("actionShowAll")->trigger();
+    const int wide = View()->viewWidth();
+    Act("actionStartSteps")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Dock()->isVisible());
+    ASSERT_LT(View()->viewWidth(), wide) << "the panel took room from the view";
+    for (const ZNode* v : Graph().Nodes) {
+        const CellGrid grid = View()->grid();
+        const PixelPoint corner = grid.CellToClient(v->X, v->Y);
+        EXPECT_GE(corner.X, 0) << v->X << "," << v->Y;
+        EXPECT_GE(corner.Y, 0) << v->X << "," << v->Y;
+        EXPECT_LE(corner.X + grid.CellWidth, View()->viewWidth()) << v->X << "," << v->Y;
+        EXPECT_LE(corner.Y + grid.CellHeight, View()->viewHeight()) << v->X << "," << v->Y;
+    }
+    // Scrolled by hand, the view stays where the user put it.
+    Act("actionFinishSteps")->trigger();
+    HBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const std::int64_t origin = View()->grid().OriginX;
+    Act("actionStartSteps")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(View()->grid().OriginX, origin);
+}
+
+// A message of the steps is about the graph it was given for: New, Import
+// and Export put the file's name back, none for a graph without one.
+TEST_F(StepsTest, TheStatusBarForgetsAStepMessageWithTheGraph)
+{
+    const QString graphml = WriteFile("g.graphml",
+                                      "<?xml version='1.0'?>\n<graphml><graph>\n<node id=\"a\"/><node id=\"b\"/>\n"
+                                      "<edge source=\"a\" target=\"b\"/></graph></graphml>\n");
+    const struct {
+        const char* Case;
+        std::function<void()> Command;
+    } cases[] = {
+        {"Baru", [&] { Act("actionNew")->trigger(); }},
+        {"Impor...", [&] { dialogs.OpenNames = {graphml}; Act("actionImport")->trigger(); }},
+        {"Ekspor...", [&] { dialogs.SaveNames = {dir.filePath("out.graphml")}; Act("actionExport")->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        dialogs.Answers = {Answer::No};
+        Act("actionNew")->trigger();  // a graph without a file name
+        Doc().MarkStartNode(Doc().AddNode(1, 1));
+        Act("actionStartSteps")->trigger();
+        ASSERT_EQ(StatusText(), "Langkah demi langkah perlu verteks akhir (FINISH).") << c.Case;
+        dialogs.Answers = {Answer::No};
+        c.Command();
+        EXPECT_TRUE(dialogs.Errors.empty()) << c.Case;
+        EXPECT_EQ(StatusText(), "") << c.Case;
+    }
 }

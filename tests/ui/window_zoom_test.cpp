@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace {
 
 class ZoomTest : public WindowTest {
@@ -266,4 +268,39 @@ TEST_F(ZoomTest, ShiftDragEndsWhereTheButtonIsReleased)
         EXPECT_EQ(Graph().Connectors.size(), c.Edges + (c.StillConnecting ? 1 : 0)) << c.Case;
         EXPECT_EQ(Pointer(), Qt::ArrowCursor) << c.Case;
     }
+}
+
+// The name editor stays on its vertex's cell as the view zooms and scrolls.
+TEST_F(ZoomTest, TheNameEditorFollowsItsCell)
+{
+    Open("NODE 4 3 Lama\n");
+    Choose(4, 3, "actionSetName");
+    ASSERT_TRUE(NameEditor()->isVisible());
+    auto cellCorner = [this]() {
+        const PixelPoint p = View()->grid().CellToClient(4, 3);
+        return QPoint(static_cast<int>(p.X), static_cast<int>(p.Y));
+    };
+    EXPECT_EQ(NameEditor()->pos(), cellCorner());
+    const struct {
+        const char* Case;
+        std::function<void()> Change;
+    } cases[] = {
+        {"Perbesar", [&] { Act("actionZoomIn")->trigger(); }},
+        {"Perkecil twice", [&] { Act("actionZoomOut")->trigger(); Act("actionZoomOut")->trigger(); }},
+        {"Ukuran asli", [&] { Act("actionActualSize")->trigger(); }},
+        {"a scroll bar's arrow", [&] { HBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"Ctrl+wheel", [&] {
+             QWheelEvent wheel(At(8, 8), View()->mapToGlobal(At(8, 8)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::ControlModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(View(), &wheel);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.Change();
+        EXPECT_TRUE(NameEditor()->isVisible()) << c.Case;
+        EXPECT_EQ(NameEditor()->pos(), cellCorner()) << c.Case;
+    }
+    Type(NameEditor(), "Baru");
+    QTest::keyClick(NameEditor(), Qt::Key_Return);
+    EXPECT_STREQ(Doc().NodeAt(4, 3)->GetName(), "Baru");
 }

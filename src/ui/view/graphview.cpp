@@ -318,7 +318,21 @@ void GraphView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeScrollBars();
-    repaintAll();
+    if (m_fitted)
+        showAll();
+    else
+        repaintAll();
+}
+
+void GraphView::placeNameEditor()
+{
+    const ZNode* v = m_nameEditor->vertex();
+    if (!v)
+        return;
+    const PixelPoint corner = grid().CellToClient(v->X, v->Y);
+    // Far out of the view it stays out of it.
+    auto coordinate = [](std::int64_t p) { return static_cast<int>(std::clamp<std::int64_t>(p, -100000, 100000)); };
+    m_nameEditor->move(coordinate(corner.X), coordinate(corner.Y));
 }
 
 void GraphView::drawCursorCell()

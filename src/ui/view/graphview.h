@@ -133,6 +133,8 @@ private:
     void dropReferences();
     void paintPicture();
     void drawCursorCell();
+    // Keeps the name editor on its vertex's cell as the view moves.
+    void placeNameEditor();
     // Marks the selected vertices on the picture.
     void drawSelection();
     QFont paintFont() const;
@@ -154,6 +156,9 @@ private:
     Cell m_cursor{0, 0};
     // The origin at the actual size, while the view has only been zoomed since.
     std::optional<QPoint> m_actualOrigin;
+    // True while the view is as "Tampilkan semua" left it: a view that
+    // changes its size fits the graph again.
+    bool m_fitted = false;
 
     QScrollBar* m_hbar = nullptr;
     QScrollBar* m_vbar = nullptr;

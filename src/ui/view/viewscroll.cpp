@@ -127,7 +127,9 @@ void GraphView::scrollBy(bool horizontal, Scroll code, int position)
         break;
     }
     m_actualOrigin.reset();
+    m_fitted = false;
     updateScrollBars();
+    placeNameEditor();
     repaintAll();
 }
 

@@ -46,12 +46,14 @@ void GraphView::zoomTo(Zoom zoom, PixelPoint about)
 void GraphView::setGrid(const CellGrid& grid)
 {
     m_actualOrigin.reset();
+    m_fitted = false;
     m_zoom = Zoom::Of(grid);
     m_originX = ToOrigin(grid.OriginX);
     m_originY = ToOrigin(grid.OriginY);
     const QPoint pointer = mapFromGlobal(QCursor::pos());
     showPointerCell(pointer.x(), pointer.y());
     updateScrollBars();
+    placeNameEditor();
     repaintAll();
 }
 
@@ -73,6 +75,7 @@ void GraphView::showActualSize()
 void GraphView::showAll()
 {
     setGrid(FitGrid(m_document.Graph().VertexBox(), viewWidth(), viewHeight()));
+    m_fitted = true;
 }
 
 void GraphView::wheelZoom(const QWheelEvent& event)

@@ -85,6 +85,7 @@ void MainWindow::newFile()
     if (!querySaveChanges())
         return;
     m_document->New();
+    showFileName();
 }
 
 void MainWindow::openFile()

@@ -86,6 +86,7 @@ void MainWindow::importFile(const QString& name, GraphFormat format)
     for (const std::string& message : read->Messages)
         show(message);
     m_document->Import(*read->Graph);
+    showFileName();
 }
 
 void MainWindow::exportFile()
@@ -96,6 +97,7 @@ void MainWindow::exportFile()
     const std::string name = LocalName(chosen);
     if (const auto format = FormatOfFile(name)) {
         WriteGraphFile(m_document->Graph(), name, *format, readMessageBoxes());
+        showFileName();
         return;
     }
     const auto picture = PictureFormatOfFile(name);
@@ -123,6 +125,7 @@ void MainWindow::exportFile()
         }
     }
     WritePicture(scene, area, name, *picture);
+    showFileName();
 }
 
 void MainWindow::print()

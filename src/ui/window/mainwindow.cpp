@@ -194,6 +194,11 @@ void MainWindow::setStatusText(const QString& text)
     m_statusText->setText(text);
 }
 
+void MainWindow::showFileName()
+{
+    setStatusText(m_document->FileName());
+}
+
 void MainWindow::start(const QStringList& args)
 {
     if (args.isEmpty() || args.first().isEmpty())

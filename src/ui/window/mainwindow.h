@@ -71,6 +71,9 @@ private:
     void followDocument();
     void followUndoStack();
     void setStatusText(const QString& text);
+    // The status bar shows the document's file name again, in place of a
+    // message about the graph as it was.
+    void showFileName();
     void search();
     void showHelp();
     void showAbout();
