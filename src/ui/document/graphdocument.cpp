@@ -364,6 +364,7 @@ bool GraphDocument::MoveNodes(const std::vector<ZNode*>& nodes, std::int32_t dCo
 {
     if (nodes.empty() || (dCol == 0 && dRow == 0) || !CanMoveNodes(nodes, dCol, dRow))
         return false;
+    Record(StepJournal::MoveNodes(Model, nodes, dCol, dRow));
     auto* step = new MoveNodesCommand(*this, nodes, dCol, dRow);
     for (ZNode* v : nodes)
         Model.MoveNode(v, v->X + dCol, v->Y + dRow);
@@ -379,6 +380,7 @@ void GraphDocument::DeleteNodes(const std::vector<ZNode*>& nodes, const char* st
     for (ZNode* v : nodes)
         if (!Model.Path.empty() && std::find(Model.Path.begin(), Model.Path.end(), v) != Model.Path.end())
             what |= PathShown;
+    Record(StepJournal::DeleteNodes(Model, nodes, std::string_view(stepName) == "Potong"));
     std::vector<DetachedNode> out;
     out.reserve(nodes.size());
     for (ZNode* v : nodes) {
@@ -415,6 +417,7 @@ std::vector<ZNode*> GraphDocument::Paste(const ZGraph& part, Cell at)
             return {};
         ++dCol;
     }
+    Record(StepJournal::Paste(part, at.Col, at.Row));
     std::vector<ZNode*> added;
     added.reserve(part.Nodes.size());
     std::unordered_map<const ZNode*, ZNode*> copies;
