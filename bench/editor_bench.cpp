@@ -16,29 +16,27 @@ void BM_DragPointerMove(benchmark::State& state)
 {
     MazeWindow w;
     const QPoint start = w.At(5, 5);
-    w.Form.FormMouseDown(Qt::LeftButton, start.x(), start.y());
+    QTest::mousePress(w.View, Qt::LeftButton, {}, start);
     int col = 10;
     for (auto _ : state) {
-        const QPoint p = w.At(col, 12);
-        w.Form.FormMouseMove(p.x(), p.y());
+        QTest::mouseMove(w.View, w.At(col, 12));
         col = col == 10 ? 11 : 10;
     }
-    w.Form.FormMouseUp(Qt::LeftButton, start.x(), start.y());
+    QTest::mouseRelease(w.View, Qt::LeftButton, {}, start);
 }
 BENCHMARK(BM_DragPointerMove)->Unit(benchmark::kMicrosecond);
 
 void BM_ConnectPointerMove(benchmark::State& state)
 {
     MazeWindow w;
-    w.Form.CursorCol = 5;
-    w.Form.CursorRow = 5;
-    w.Form.PopupConnectNodeClick();
+    // Shift+press on a vertex: the rubber band follows the pointer.
+    QTest::mousePress(w.View, Qt::LeftButton, Qt::ShiftModifier, w.At(5, 5));
     int col = 20;
     for (auto _ : state) {
-        const QPoint p = w.At(col, 25);
-        w.Form.FormMouseMove(p.x(), p.y());
+        QTest::mouseMove(w.View, w.At(col, 25));
         col = col == 20 ? 21 : 20;
     }
+    QTest::mouseRelease(w.View, Qt::LeftButton, Qt::ShiftModifier, w.At(5, 5));
 }
 BENCHMARK(BM_ConnectPointerMove)->Unit(benchmark::kMicrosecond);
 
@@ -46,7 +44,7 @@ void BM_WindowFullRepaint(benchmark::State& state)
 {
     MazeWindow w;
     for (auto _ : state)
-        w.Form.Invalidate();
+        w.View->repaintAll();
 }
 BENCHMARK(BM_WindowFullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -58,11 +56,11 @@ void BM_ScrollLineStep(benchmark::State& state)
 {
     MazeWindow w;
     if (state.range(0) != 100)
-        w.Form.SetView(Zoom::FromPercent(static_cast<double>(state.range(0))).Grid(0, 0));
+        w.View->setGrid(Zoom::FromPercent(static_cast<double>(state.range(0))).Grid(0, 0));
     bool down = false;
     for (auto _ : state) {
         down = !down;
-        w.Form.VScrollBar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+        w.View->findChild<QScrollBar*>("verticalScrollBar")->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
                                               : QAbstractSlider::SliderSingleStepSub);
     }
 }
@@ -76,8 +74,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         {
-            TMainForm form;
-            form.FormCreate({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
+            MainWindow form;
+            form.start({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
             form.show();
             if (!QTest::qWaitForWindowExposed(&form))
                 state.SkipWithError("the window was not shown");

@@ -1,34 +1,37 @@
-// The editor's window on the 1000 x 600 client pixels with the maze file
-// open, for the window benchmarks.
+// The editor's window on the 1000 x 600 view pixels with the maze file open,
+// for the window benchmarks.
 #pragma once
 
-#include "Main.h"
-#include "canvas.h"
+#include "graphview.h"
+#include "mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
-// A shown window of 1000 x 600 client pixels holding the maze file.
+// A shown window of 1000 x 600 view pixels holding the maze file.
 struct MazeWindow {
-    TMainForm Form;
+    MainWindow Form;
+    GraphView* View = Form.findChild<GraphView*>();
     MazeWindow()
     {
-        Form.FormCreate({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
+        Form.start({QStringLiteral(LINTARA_BENCH_MAZE_FILE)});
         Form.show();
         Fit();
         if (!QTest::qWaitForWindowExposed(&Form))
             qFatal("the window was not shown");
         QApplication::processEvents();
     }
-    // Gives the client area 1000 x 600 pixels again (after a panel came up).
+    // Gives the view 1000 x 600 pixels again (after a panel came up).
     void Fit()
     {
-        Form.resize(Form.size() + QSize(1000, 600) - Form.Canvas->size());
+        Form.resize(Form.size() + QSize(1000, 600) - View->size());
         QApplication::processEvents();
     }
+    QAction* Action(const char* name) const { return Form.findChild<QAction*>(name); }
     QPoint At(int col, int row) const
     {
-        const PixelPoint p = Form.Grid().CellCentre(col, row);
+        const PixelPoint p = View->grid().CellCentre(col, row);
         return QPoint(static_cast<int>(p.X), static_cast<int>(p.Y));
     }
 };

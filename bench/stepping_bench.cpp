@@ -16,10 +16,10 @@ namespace {
 
 void StartAt(MazeWindow& w, std::int32_t step, bool coloured)
 {
-    w.Form.AllPaths1->setChecked(coloured);
-    w.Form.LevelColours1->setChecked(coloured);
-    w.Form.StartSteps1->trigger();
-    SearchSteps& steps = w.Form.Stepping();
+    w.Action("actionAllPaths")->setChecked(coloured);
+    w.Action("actionLevelColours")->setChecked(coloured);
+    w.Action("actionStartSteps")->trigger();
+    SearchSteps& steps = *w.Form.findChild<SearchSteps*>();
     while (steps.Stepper()->Step() < step)
         steps.Forward();
     w.Fit();
@@ -31,11 +31,11 @@ void BM_StartStepping(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        w.Form.StartSteps1->trigger();
+        w.Action("actionStartSteps")->trigger();
         QApplication::processEvents();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }
-    state.counters["levels"] = w.Form.Stepping().Stepper()->Levels().Count();
+    state.counters["levels"] = w.Form.findChild<SearchSteps*>()->Stepper()->Levels().Count();
 }
 BENCHMARK(BM_StartStepping)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -43,14 +43,14 @@ void BM_StepForward(benchmark::State& state)
 {
     MazeWindow w;
     StartAt(w, 0, state.range(0) != 0);
-    SearchSteps& steps = w.Form.Stepping();
+    SearchSteps& steps = *w.Form.findChild<SearchSteps*>();
     for (auto _ : state) {
         if (steps.Stepper()->AtEnd()) {
             state.PauseTiming();
-            w.Form.StartSteps1->trigger();
+            w.Action("actionStartSteps")->trigger();
             state.ResumeTiming();
         }
-        w.Form.StepForward1->trigger();
+        w.Action("actionStepForward")->trigger();
         QApplication::processEvents();
     }
 }
@@ -60,14 +60,14 @@ void BM_StepBack(benchmark::State& state)
 {
     MazeWindow w;
     StartAt(w, 3000, state.range(0) != 0);
-    SearchSteps& steps = w.Form.Stepping();
+    SearchSteps& steps = *w.Form.findChild<SearchSteps*>();
     for (auto _ : state) {
         if (steps.Stepper()->Step() == 0) {
             state.PauseTiming();
             StartAt(w, 3000, state.range(0) != 0);
             state.ResumeTiming();
         }
-        w.Form.StepBack1->trigger();
+        w.Action("actionStepBack")->trigger();
         QApplication::processEvents();
     }
 }
@@ -78,7 +78,7 @@ void BM_RepaintWhileStepping(benchmark::State& state)
     MazeWindow w;
     StartAt(w, 40, state.range(0) != 0);
     for (auto _ : state)
-        w.Form.Invalidate();
+        w.View->repaintAll();
 }
 BENCHMARK(BM_RepaintWhileStepping)->ArgName("coloured")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

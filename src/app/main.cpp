@@ -1,6 +1,6 @@
 // The editor "lintara": opens the graph file named on its command line.
 #include "Application.h"
-#include "Main.h"
+#include "mainwindow.h"
 #include "recoverycopy.h"
 #include "recoveryfiles.h"
 #include "recoveryoffer.h"
@@ -92,16 +92,16 @@ int main(int argc, char** argv)
     FirstFrameClock firstFrame;
     if (qEnvironmentVariableIsSet("LINTARA_FIRST_FRAME_CLOCK"))
         app.installEventFilter(&firstFrame);
-    TMainForm form;
+    MainWindow form;
     // While the graph has unsaved changes, a copy follows it; a clean quit
     // (leaving this scope) removes it, a crash or a kill leaves it.
-    RecoveryCopy recovery(form.Document());
+    RecoveryCopy recovery(form.document());
     // An error of the start-up load is reported and the window still opens.
-    RunHandler([&]() { form.FormCreate(files.mid(0, 1)); });
+    RunHandler([&]() { form.start(files.mid(0, 1)); });
     form.show();
     // Once the window is up: the copies of editors that are gone.
     QTimer::singleShot(0, &form, [&]() {
-        RunHandler([&]() { OfferRecoveryCopies(&form, TMainForm::Caption(), form.Document(), recovery, RecoveryFolder()); });
+        RunHandler([&]() { OfferRecoveryCopies(&form, MainWindow::caption(), form.document(), recovery, RecoveryFolder()); });
     });
     app.exec();
     return 0;

@@ -1,7 +1,7 @@
 // Undo and redo of the graph document: every edit comes back byte for byte,
 // the search finds the same again, the steps carry their names, and the
 // unsaved state follows the stack's clean place.
-#include "mainform_fixture.h"
+#include "window_fixture.h"
 
 #include "graphdocument.h"
 #include "graphfile.h"
@@ -151,7 +151,7 @@ TEST(DocumentUndo, ARandomWalkOfEditsUndoesAndRedoesExactly)
 
 // The Sunting menu names the step it would undo or redo; each edit is one
 // step, and undoing it returns to the file as it was read.
-TEST_F(MainFormTest, UndoAndRedoNameTheirStep)
+TEST_F(WindowTest, UndoAndRedoNameTheirStep)
 {
     ZNode* a = nullptr;
     ZNode* b = nullptr;
@@ -164,122 +164,128 @@ TEST_F(MainFormTest, UndoAndRedoNameTheirStep)
         {"Hubungi verteks", [&] { Doc().ConnectNodes(b, Doc().NodeAt(2, 2)); }},
         {"Putuskan rusuk", [&] { Doc().DeleteConnector(a->ConnectorTo(b)); }},
         {"Pindahkan verteks", [&] { Doc().MoveNode(b, 6, 6); }},
-        {"Beri nama", [&] { Doc().SetName(b, "Pasar"); }},
+        {"Beri Nama...", [&] { Doc().SetName(b, "Pasar"); }},
         {"Tandai sebagai Verteks Awal", [&] { Doc().MarkStartNode(b); }},
         {"Tandai sebagai Verteks Akhir", [&] { Doc().MarkEndNode(a); }},  // a loses START in the same step
+        {"Pindahkan pilihan", [&] { Doc().MoveNodes({a, b}, 1, 3); }},
+        {"Hapus pilihan", [&] { Doc().DeleteNodes({a, b}, "Hapus pilihan"); }},
+        {"Potong", [&] { Doc().DeleteNodes({b, a}, "Potong"); }},
+        {"Tempel", [&] {
+             Doc().SelectNodes({a, b});
+             Doc().Paste(*Doc().CopySelection(), Cell{0, 0});  // moved right until free: (1, 0) and (5, 0)
+         }},
     };
     for (const auto& c : cases) {
         Open("START 0 0 \nNODE 4 0 \nNODE 2 2 \nCONNECTOR 0 0 4 0\n");
         const std::string opened = Snapshot(Doc());
         a = Doc().NodeAt(0, 0);
         b = Doc().NodeAt(4, 0);
-        EXPECT_FALSE(form.Undo1->isEnabled());
+        EXPECT_FALSE(Act("actionUndo")->isEnabled());
         c.Edit();
-        EXPECT_EQ(form.Undo1->text(), QString("Urungkan ") + c.Step);
-        EXPECT_TRUE(form.Undo1->isEnabled());
+        EXPECT_EQ(Act("actionUndo")->text(), QString("Urungkan ") + c.Step);
+        EXPECT_TRUE(Act("actionUndo")->isEnabled());
         const std::string edited = Snapshot(Doc());
-        form.Undo1->trigger();
+        Act("actionUndo")->trigger();
         EXPECT_EQ(Snapshot(Doc()), opened) << c.Step;
-        EXPECT_EQ(form.Undo1->text(), "Urungkan") << c.Step;
-        EXPECT_FALSE(form.Undo1->isEnabled());
+        EXPECT_EQ(Act("actionUndo")->text(), "Urungkan") << c.Step;
+        EXPECT_FALSE(Act("actionUndo")->isEnabled());
         EXPECT_FALSE(Doc().Modified());
-        EXPECT_EQ(form.Redo1->text(), QString("Ulangi ") + c.Step);
-        form.Redo1->trigger();
+        EXPECT_EQ(Act("actionRedo")->text(), QString("Ulangi ") + c.Step);
+        Act("actionRedo")->trigger();
         EXPECT_EQ(Snapshot(Doc()), edited) << c.Step;
-        EXPECT_FALSE(form.Redo1->isEnabled());
-        EXPECT_EQ(form.Redo1->text(), "Ulangi");
+        EXPECT_FALSE(Act("actionRedo")->isEnabled());
+        EXPECT_EQ(Act("actionRedo")->text(), "Ulangi");
     }
 }
 
 // Unsaved means: not where the stack was at the last read or save. The
 // question of New appears exactly when the graph differs from its file.
-TEST_F(MainFormTest, TheUnsavedStateFollowsTheSavedPlaceOfTheSteps)
+TEST_F(WindowTest, TheUnsavedStateFollowsTheSavedPlaceOfTheSteps)
 {
     const QString path = WriteFile("clean.grf", "NODE 1 1 \n");
-    form.LoadFromFile(path);
+    form.start({path});
     Doc().AddNode(3, 3);
     Doc().AddNode(5, 5);
-    form.Save1->trigger();
+    Act("actionSave")->trigger();
     EXPECT_FALSE(Doc().Modified());
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
-    form.Undo1->trigger();
+    Act("actionUndo")->trigger();
     EXPECT_TRUE(Doc().Modified());
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks *");
-    form.Redo1->trigger();
+    Act("actionRedo")->trigger();
     EXPECT_FALSE(Doc().Modified());
-    form.Undo1->trigger();
-    form.Undo1->trigger();  // back to the file as it was first read, but saved since
+    Act("actionUndo")->trigger();
+    Act("actionUndo")->trigger();  // back to the file as it was first read, but saved since
     EXPECT_TRUE(Doc().Modified());
 
     // A search is no step and leaves the state alone.
-    form.Redo1->trigger();
-    form.Redo1->trigger();
-    form.Search1->trigger();
+    Act("actionRedo")->trigger();
+    Act("actionRedo")->trigger();
+    Act("actionSearch")->trigger();
     EXPECT_FALSE(Doc().Modified());
-    form.New1->trigger();
+    Act("actionNew")->trigger();
     EXPECT_TRUE(dialogs.Questions.empty());
-    EXPECT_FALSE(form.Undo1->isEnabled());  // a new graph starts without steps
+    EXPECT_FALSE(Act("actionUndo")->isEnabled());  // a new graph starts without steps
 
-    form.LoadFromFile(path);
+    form.start({path});
     Doc().DeleteNode(1, 1);
     dialogs.Answers = {Answer::Cancel};
-    form.New1->trigger();
+    Act("actionNew")->trigger();
     EXPECT_EQ(dialogs.Questions.size(), 1u);
-    form.Undo1->trigger();
-    form.New1->trigger();
+    Act("actionUndo")->trigger();
+    Act("actionNew")->trigger();
     EXPECT_EQ(dialogs.Questions.size(), 1u);  // undone to the file: no question
 }
 
 // The window follows the document by itself: a name made wider by the
 // document, an undo or a redo is drawn as a freshly opened file draws it, also
 // where only the label reaches into the view.
-TEST_F(MainFormTest, TheWindowRedrawsWhatTheDocumentChanged)
+TEST_F(WindowTest, TheWindowRedrawsWhatTheDocumentChanged)
 {
     const std::string name = "Stasiun Jakarta Kota, " + std::string(150, 'x');
     const QByteArray wide = QByteArray("NODE 1 1 ") + name.c_str() + "\nNODE 3 3 \n";
-    TMainForm fresh;
+    MainWindow fresh;
     fresh.resize(form.size());
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-    fresh.LoadFromFile(WriteFile("wide.grf", wide));
+    fresh.start({WriteFile("wide.grf", wide)});
 
     Open("NODE 1 1 A\nNODE 3 3 \n");
     Doc().DeleteNode(3, 3);
     Doc().Undo();
-    form.Invalidate();
+    View()->repaintAll();
     Doc().SetName(Doc().NodeAt(1, 1), name);
-    for (TMainForm* w : {&form, &fresh}) {
-        w->OriginX = -30 * w->CellWidth;  // the vertex's cell is far out of view, its label is not
-        w->Invalidate();
-    }
-    EXPECT_EQ(form.Canvas->Image(), fresh.Canvas->Image());
+    // The vertex's cell is far out of view, its label is not.
+    GraphView* freshView = fresh.findChild<GraphView*>();
+    for (GraphView* v : {View(), freshView})
+        v->setGrid(ActualSize.Grid(-30 * 18, 0));
+    EXPECT_EQ(View()->image(), freshView->image());
 }
 
 // Ctrl+Z and Ctrl+Shift+Z reach the steps from the window; in the name
 // editor Ctrl+Z takes back typing only. An undo during a drag ends the drag.
-TEST_F(MainFormTest, UndoKeysAndWhatTheyInterrupt)
+TEST_F(WindowTest, UndoKeysAndWhatTheyInterrupt)
 {
     Open("NODE 1 1 \n");
-    Choose(4, 4, "PopupAddNode");
+    Choose(4, 4, "actionAddVertex");
     form.activateWindow();
-    form.Canvas->setFocus();
-    QTest::keyClick(form.Canvas, Qt::Key_Z, Qt::ControlModifier);
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Doc().NodeAt(4, 4), nullptr);
-    QTest::keyClick(form.Canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_NE(Doc().NodeAt(4, 4), nullptr);
 
-    Choose(4, 4, "PpSetName");
-    Type(form.NameEdit, "ab");
-    QTest::keyClick(form.NameEdit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form.NameEdit->isVisible());
+    Choose(4, 4, "actionSetName");
+    Type(NameEditor(), "ab");
+    QTest::keyClick(NameEditor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(NameEditor()->isVisible());
     EXPECT_NE(Doc().NodeAt(4, 4), nullptr);
-    QTest::keyClick(form.NameEdit, Qt::Key_Escape);
+    QTest::keyClick(NameEditor(), Qt::Key_Escape);
 
     Press(Qt::LeftButton, 1, 1);
     MoveTo(2, 2);
-    form.Undo1->trigger();  // takes the new vertex away
-    EXPECT_EQ(form.MouseMode, Idle);
-    EXPECT_EQ(form.DragNode, nullptr);
+    Act("actionUndo")->trigger();  // takes the new vertex away
+    EXPECT_EQ(Pointer(), Qt::ArrowCursor);
     Release(Qt::LeftButton, 2, 2);
     EXPECT_NE(Doc().NodeAt(1, 1), nullptr);  // the drag moved nothing
     EXPECT_EQ(Doc().NodeAt(4, 4), nullptr);
@@ -287,14 +293,14 @@ TEST_F(MainFormTest, UndoKeysAndWhatTheyInterrupt)
 
 // Levels shown by stepping through the search go with an undo, as those of
 // "Cari!" do.
-TEST_F(MainFormTest, AnUndoClearsTheLevelsOfAStepThrough)
+TEST_F(WindowTest, AnUndoClearsTheLevelsOfAStepThrough)
 {
     Open("START 1 1 \nNODE 4 1 \nFINISH 4 4 \nCONNECTOR 1 1 4 1\nCONNECTOR 4 1 4 4\n");
     Doc().AddNode(8, 8);
-    form.StartSteps1->trigger();
-    form.FinishSteps1->trigger();
+    Act("actionStartSteps")->trigger();
+    Act("actionFinishSteps")->trigger();
     ASSERT_EQ(Doc().NodeAt(4, 4)->Tag, 3);
-    form.Undo1->trigger();
+    Act("actionUndo")->trigger();
     for (const ZNode* v : Graph().Nodes)
         EXPECT_EQ(v->Tag, 0);
     EXPECT_TRUE(Doc().Path().empty());

@@ -34,6 +34,9 @@ public:
     std::deque<QString> SaveNames;     // cancelled when empty
     int OpenDialogs = 0;
     int SaveDialogs = 0;
+    // The settings the last open and save dialogs were shown with.
+    FileDialogSettings LastOpen;
+    FileDialogSettings LastSave;
     // The popup item to choose, by object name; none when empty.
     QString PopupChoice;
     QStringList EnabledPopupItems;  // as the last popup showed them
@@ -70,12 +73,14 @@ public:
     QString OpenFileName(QWidget*, FileDialogSettings& settings) override
     {
         ++OpenDialogs;
+        LastOpen = settings;
         return Take(OpenNames, settings);
     }
 
     QString SaveFileName(QWidget*, FileDialogSettings& settings) override
     {
         ++SaveDialogs;
+        LastSave = settings;
         return Take(SaveNames, settings);
     }
 

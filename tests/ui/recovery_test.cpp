@@ -326,4 +326,41 @@ TEST_F(RecoveryTest, TheJournalFindsTheSecondVertexOfACell)
     EXPECT_FALSE(StepJournal::Apply(replayed, "A 1"));
 }
 
+// Group moves, deletions of many vertices and pastes are steps of the
+// journal too: replayed, they give the same graph and the same undo steps.
+TEST_F(RecoveryTest, TheJournalReplaysEditsOfManyVertices)
+{
+    const QString file = WriteFile("many.grf", "START 1 1 a\nNODE 4 1 b\nNODE 4 4 c\nCONNECTOR 1 1 4 1\nCONNECTOR 4 1 4 4\n");
+    GraphDocument doc;
+    doc.Load(file, {});
+    std::vector<std::string> lines;
+    QObject::connect(&doc, &GraphDocument::Journal, [&](const std::string& line) { lines.push_back(line); });
+    ZNode* a = doc.NodeAt(1, 1);
+    ZNode* b = doc.NodeAt(4, 1);
+    doc.SetName(b, "b kedua");
+    doc.MoveNodes({a, b}, 0, 2);
+    doc.SelectNodes({a, b});
+    const std::unique_ptr<ZGraph> part = doc.CopySelection();
+    doc.Paste(*part, Cell{1, 3});  // moved right until free
+    doc.DeleteNodes({doc.NodeAt(4, 4)}, "Hapus pilihan");
+    doc.Undo();
+    doc.DeleteNodes({a}, "Potong");
+    ASSERT_EQ(lines.size(), 6u) << ::testing::PrintToString(lines);
+
+    GraphDocument replayed;
+    replayed.Load(file, {});
+    for (const std::string& line : lines)
+        EXPECT_TRUE(StepJournal::Apply(replayed, line)) << line;
+    EXPECT_EQ(Saved(replayed), Saved(doc));
+    ASSERT_EQ(replayed.UndoStack().count(), doc.UndoStack().count());
+    while (doc.UndoStack().canUndo()) {
+        EXPECT_EQ(replayed.UndoStack().undoText(), doc.UndoStack().undoText());
+        doc.Undo();
+        replayed.Undo();
+        ASSERT_EQ(Saved(replayed), Saved(doc)) << "undo step " << doc.UndoStack().index();
+    }
+    EXPECT_FALSE(StepJournal::Apply(replayed, "G 1 1")) << "no vertex";
+    EXPECT_FALSE(StepJournal::Apply(replayed, "P 0 0 1 5 5 =x 0 3")) << "an edge to no vertex";
+}
+
 }  // namespace

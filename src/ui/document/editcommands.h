@@ -111,11 +111,11 @@ private:
     Cell To;
 };
 
-// "Beri nama": v's name changed from one text to another.
+// "Beri Nama...": v's name changed from one text to another.
 class RenameCommand : public EditCommand {
 public:
     RenameCommand(GraphDocument& doc, ZNode* v, std::string from, std::string to)
-        : EditCommand(doc, "Beri nama", GraphDocument::Labels), V(v), From(std::move(from)), To(std::move(to))
+        : EditCommand(doc, "Beri Nama...", GraphDocument::Labels), V(v), From(std::move(from)), To(std::move(to))
     {
     }
 
@@ -150,4 +150,89 @@ private:
     void Redo() override { Set(To); }
     Marks From;
     Marks To;
+};
+
+// "Pindahkan pilihan": the vertices moved by the same columns and rows.
+class MoveNodesCommand : public EditCommand {
+public:
+    MoveNodesCommand(GraphDocument& doc, std::vector<ZNode*> nodes, std::int32_t dCol, std::int32_t dRow)
+        : EditCommand(doc, "Pindahkan pilihan", GraphDocument::Structure), V(std::move(nodes)), DCol(dCol), DRow(dRow)
+    {
+    }
+
+private:
+    void Move(std::int32_t dCol, std::int32_t dRow)
+    {
+        for (ZNode* v : V)
+            Graph().MoveNode(v, v->X + dCol, v->Y + dRow);
+    }
+    void Undo() override { Move(-DCol, -DRow); }
+    void Redo() override { Move(DCol, DRow); }
+    std::vector<ZNode*> V;
+    std::int32_t DCol;
+    std::int32_t DRow;
+};
+
+// "Hapus pilihan" or "Potong": the vertices with their edges were taken out,
+// one after another, into out.
+class DeleteNodesCommand : public EditCommand {
+public:
+    DeleteNodesCommand(GraphDocument& doc, const char* name, std::vector<DetachedNode> out)
+        : EditCommand(doc, name, GraphDocument::Structure | GraphDocument::Marks), Out(std::move(out))
+    {
+        for (const DetachedNode& d : Out)
+            V.push_back(d.Node);
+    }
+    ~DeleteNodesCommand() override
+    {
+        for (DetachedNode& d : Out)
+            Graph().DestroyDetached(d);
+    }
+
+private:
+    // Put back in the reverse order of taking out: each into the graph as it
+    // was right after its own detach.
+    void Undo() override
+    {
+        for (auto d = Out.rbegin(); d != Out.rend(); ++d)
+            Graph().RestoreNode(*d);
+    }
+    void Redo() override
+    {
+        for (std::size_t i = 0; i < V.size(); ++i)
+            Out[i] = Graph().DetachNode(V[i]);
+    }
+    std::vector<ZNode*> V;
+    std::vector<DetachedNode> Out;  // holds the vertices while the step is done
+};
+
+// "Tempel": the vertices (with the edges among them) were added, in order.
+class PasteCommand : public EditCommand {
+public:
+    PasteCommand(GraphDocument& doc, std::vector<ZNode*> nodes)
+        : EditCommand(doc, "Tempel", GraphDocument::Structure), V(std::move(nodes)), Out(V.size())
+    {
+    }
+    ~PasteCommand() override
+    {
+        for (DetachedNode& d : Out)
+            Graph().DestroyDetached(d);
+    }
+    const std::vector<ZNode*>& Nodes() const { return V; }
+
+private:
+    void Undo() override
+    {
+        for (std::size_t i = V.size(); i-- > 0;)
+            Out[i] = Graph().DetachNode(V[i]);
+    }
+    void Redo() override
+    {
+        for (DetachedNode& d : Out) {
+            Graph().RestoreNode(d);
+            d = DetachedNode{};
+        }
+    }
+    std::vector<ZNode*> V;
+    std::vector<DetachedNode> Out;  // holds the vertices while the step is undone
 };

@@ -13,6 +13,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 
 GraphDocument::GraphDocument(QObject* parent) : QObject(parent)
 {
@@ -50,6 +52,9 @@ void GraphDocument::Replayed(Changes what)
         what |= PathShown | Labels;
     }
     // A step may have taken out a vertex or an edge that a view points at.
+    if (!Chosen.empty())
+        what |= Selection;
+    DropSelection();
     emit ReferencesDropped();
     emit Changed(what);
 }
@@ -73,6 +78,10 @@ void GraphDocument::DeleteNode(std::int32_t col, std::int32_t row)
     Changes what = Structure | Marks;
     if (!Model.Path.empty() && std::find(Model.Path.begin(), Model.Path.end(), v) != Model.Path.end())
         what |= PathShown;
+    if (Chosen.erase(v) != 0) {
+        what |= Selection;
+        emit NodeSelectionChanged(Chosen.size());
+    }
     Push(new DeleteNodeCommand(*this, Model.DetachNode(v)), what);
 }
 
@@ -196,6 +205,7 @@ void GraphDocument::Clear()
     Steps.setClean();  // also after an import, which left no clean state
     Model.ClearGraph();
     LevelsShown = false;
+    DropSelection();
     emit ReferencesDropped();
     emit Changed(Everything);
 }
@@ -239,4 +249,188 @@ void GraphDocument::SaveToFile(const QString& name)
     WriteFileAtomically(QFile::encodeName(name).toStdString(), [this](TStream& out) { WriteGraph(Model, out); });
     Steps.setClean();
     Record(StepJournal::Saved());
+}
+
+// --- the vertex selection ---
+
+void GraphDocument::DropSelection()
+{
+    if (Chosen.empty())
+        return;
+    Chosen.clear();
+    emit NodeSelectionChanged(0);
+}
+
+std::vector<ZNode*> GraphDocument::SelectedNodes() const
+{
+    std::vector<ZNode*> nodes;
+    nodes.reserve(Chosen.size());
+    if (Chosen.empty())
+        return nodes;
+    for (ZNode* v : Model.Nodes)
+        if (Chosen.count(v))
+            nodes.push_back(v);
+    return nodes;
+}
+
+void GraphDocument::SelectNodes(const std::vector<ZNode*>& nodes)
+{
+    std::unordered_set<const ZNode*> chosen(nodes.begin(), nodes.end());
+    if (chosen == Chosen)
+        return;
+    Chosen = std::move(chosen);
+    emit NodeSelectionChanged(Chosen.size());
+    emit Changed(Selection);
+}
+
+void GraphDocument::ToggleSelected(ZNode* v)
+{
+    LINTARA_ASSERT(v);
+    if (Chosen.erase(v) == 0)
+        Chosen.insert(v);
+    emit NodeSelectionChanged(Chosen.size());
+    emit Changed(Selection);
+}
+
+void GraphDocument::SelectAll()
+{
+    if (Chosen.size() == Model.Nodes.size())
+        return;
+    Chosen.clear();
+    for (ZNode* v : Model.Nodes)
+        Chosen.insert(v);
+    emit NodeSelectionChanged(Chosen.size());
+    emit Changed(Selection);
+}
+
+void GraphDocument::ClearSelection()
+{
+    if (Chosen.empty())
+        return;
+    DropSelection();
+    emit Changed(Selection);
+}
+
+std::unique_ptr<ZGraph> GraphDocument::CopySelection() const
+{
+    auto part = std::make_unique<ZGraph>();
+    std::unordered_map<const ZNode*, ZNode*> copies;
+    for (ZNode* v : SelectedNodes()) {
+        ZNode* copy = part->AddNode(v->X, v->Y);
+        copy->SetName(v->NameBytes());
+        copies.emplace(v, copy);
+    }
+    // Connectors holds the newest edge first: joined oldest first, the copy
+    // keeps their order.
+    std::vector<ZNodeConnector*> edges;
+    for (ZNodeConnector* e : Model.Connectors)
+        if (Chosen.count(e->First) && Chosen.count(e->Second))
+            edges.push_back(e);
+    for (auto e = edges.rbegin(); e != edges.rend(); ++e)
+        part->ConnectNodes(copies.at((*e)->First), copies.at((*e)->Second));
+    return part;
+}
+
+// --- edits of many vertices ---
+
+namespace {
+
+bool Shifted(std::int32_t v, std::int32_t d, std::int32_t& out)
+{
+    const std::int64_t moved = std::int64_t{v} + d;
+    if (moved < INT32_MIN || moved > INT32_MAX)
+        return false;
+    out = static_cast<std::int32_t>(moved);
+    return true;
+}
+
+}  // namespace
+
+bool GraphDocument::CanMoveNodes(const std::vector<ZNode*>& nodes, std::int32_t dCol, std::int32_t dRow) const
+{
+    const std::unordered_set<const ZNode*> moving(nodes.begin(), nodes.end());
+    for (const ZNode* v : nodes) {
+        std::int32_t col = 0, row = 0;
+        if (!Shifted(v->X, dCol, col) || !Shifted(v->Y, dRow, row))
+            return false;
+        // Another vertex may share the cell with the first one found there.
+        if (ZNode* there = Model.NodeAt(col, row); there && !moving.count(there))
+            return false;
+    }
+    return true;
+}
+
+bool GraphDocument::MoveNodes(const std::vector<ZNode*>& nodes, std::int32_t dCol, std::int32_t dRow)
+{
+    if (nodes.empty() || (dCol == 0 && dRow == 0) || !CanMoveNodes(nodes, dCol, dRow))
+        return false;
+    Record(StepJournal::MoveNodes(Model, nodes, dCol, dRow));
+    auto* step = new MoveNodesCommand(*this, nodes, dCol, dRow);
+    for (ZNode* v : nodes)
+        Model.MoveNode(v, v->X + dCol, v->Y + dRow);
+    Push(step, Structure);
+    return true;
+}
+
+void GraphDocument::DeleteNodes(const std::vector<ZNode*>& nodes, const char* stepName)
+{
+    if (nodes.empty())
+        return;
+    Changes what = Structure | Marks;
+    for (ZNode* v : nodes)
+        if (!Model.Path.empty() && std::find(Model.Path.begin(), Model.Path.end(), v) != Model.Path.end())
+            what |= PathShown;
+    Record(StepJournal::DeleteNodes(Model, nodes, std::string_view(stepName) == "Potong"));
+    std::vector<DetachedNode> out;
+    out.reserve(nodes.size());
+    for (ZNode* v : nodes) {
+        if (Chosen.erase(v) != 0)
+            what |= Selection;
+        out.push_back(Model.DetachNode(v));
+    }
+    if (what & Selection)
+        emit NodeSelectionChanged(Chosen.size());
+    Push(new DeleteNodesCommand(*this, stepName, std::move(out)), what);
+}
+
+std::vector<ZNode*> GraphDocument::Paste(const ZGraph& part, Cell at)
+{
+    if (part.Nodes.empty())
+        return {};
+    const CellBox box = part.VertexBox();
+    // The copy's offset: its top-left at the cell, then a column further
+    // right while a cell it needs is taken.
+    std::int64_t dCol = std::int64_t{at.Col} - box.ColLo;
+    const std::int64_t dRow = std::int64_t{at.Row} - box.RowLo;
+    auto fits = [&](std::int64_t dc) {
+        for (const ZNode* v : part.Nodes) {
+            const std::int64_t col = v->X + dc, row = v->Y + dRow;
+            if (col < INT32_MIN || col > INT32_MAX || row < INT32_MIN || row > INT32_MAX)
+                return false;
+            if (Model.NodeAt(static_cast<std::int32_t>(col), static_cast<std::int32_t>(row)))
+                return false;
+        }
+        return true;
+    };
+    while (!fits(dCol)) {
+        if (std::int64_t{box.ColHi} + dCol >= INT32_MAX)
+            return {};
+        ++dCol;
+    }
+    Record(StepJournal::Paste(part, at.Col, at.Row));
+    std::vector<ZNode*> added;
+    added.reserve(part.Nodes.size());
+    std::unordered_map<const ZNode*, ZNode*> copies;
+    for (const ZNode* v : part.Nodes) {
+        ZNode* copy = Model.AddNode(static_cast<std::int32_t>(v->X + dCol), static_cast<std::int32_t>(v->Y + dRow));
+        copy->SetName(v->NameBytes());
+        copies.emplace(v, copy);
+        added.push_back(copy);
+    }
+    std::vector<const ZNodeConnector*> edges(part.Connectors.begin(), part.Connectors.end());
+    for (auto e = edges.rbegin(); e != edges.rend(); ++e)
+        Model.ConnectNodes(copies.at((*e)->First), copies.at((*e)->Second));
+    Push(new PasteCommand(*this, added), Structure);
+    SelectNodes(added);
+    return added;
 }

@@ -10,6 +10,7 @@
 // search: they belong to the graph as it was searched.
 #pragma once
 
+#include "cellgrid.h"
 #include "graph.h"
 #include "graphfile.h"
 
@@ -20,6 +21,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 class SearchStepper;
 
@@ -32,7 +35,7 @@ public:
         Labels = 2,      // names or search levels
         Marks = 4,       // START or the end vertex
         PathShown = 8,   // the path of the last search
-        Selection = 16,  // the selected edge
+        Selection = 16,  // the selected edge or vertices
         Everything = 31,
     };
     Q_DECLARE_FLAGS(Changes, Change)
@@ -67,8 +70,38 @@ public:
     void MarkStartNode(ZNode* v);
     void MarkEndNode(ZNode* v);
 
+    // --- edits of many vertices at once ---
+    // True when every vertex can move by the same columns and rows: no cell
+    // one lands on holds a vertex that stays, and none leaves the grid.
+    bool CanMoveNodes(const std::vector<ZNode*>& nodes, std::int32_t dCol, std::int32_t dRow) const;
+    // "Pindahkan pilihan": moves them all, or (refused) none.
+    bool MoveNodes(const std::vector<ZNode*>& nodes, std::int32_t dCol, std::int32_t dRow);
+    // The vertices with their edges as one step named stepName ("Hapus
+    // pilihan", "Potong").
+    void DeleteNodes(const std::vector<ZNode*>& nodes, const char* stepName);
+    // "Tempel": a copy of part's vertices (unmarked) and edges with its
+    // top-left vertex cell at the cell, moved right by whole columns until no
+    // cell it needs is taken; the copy becomes the selection. None when part
+    // is empty or finds no room.
+    std::vector<ZNode*> Paste(const ZGraph& part, Cell at);
+
     // --- not edits: the file stays as it is ---
     void SelectConnector(ZNodeConnector* e);
+    // The selected vertices (the vertex selection), cleared with every new
+    // graph, undo and redo.
+    bool IsSelected(const ZNode* v) const { return Chosen.count(v) != 0; }
+    std::size_t SelectionSize() const { return Chosen.size(); }
+    // The selected vertices in no order.
+    const std::unordered_set<const ZNode*>& ChosenNodes() const { return Chosen; }
+    // The selected vertices in the order of Nodes.
+    std::vector<ZNode*> SelectedNodes() const;
+    void SelectNodes(const std::vector<ZNode*>& nodes);
+    void ToggleSelected(ZNode* v);
+    void SelectAll();
+    void ClearSelection();
+    // The selected vertices (unmarked) and the edges between them, as a
+    // graph of their own.
+    std::unique_ptr<ZGraph> CopySelection() const;
     // Runs the search from START to the end vertex when both are set and
     // differ; the levels and the path stay until the next search or undo.
     void Search();
@@ -108,6 +141,8 @@ signals:
     // graph, or an undo or redo): views drop their pointers into it.
     void ReferencesDropped();
     void FileNameChanged(const QString& name);
+    // The vertex selection changed; count vertices are selected now.
+    void NodeSelectionChanged(std::size_t count);
     void ModifiedChanged(bool modified);
     // Each edit, undo, redo and save, as a line of the step journal
     // (stepjournal.h), sent as it is made.
@@ -127,10 +162,13 @@ private:
     void MarkNode(const char* stepName, ZNode* v, bool start);
     // Clears the graph and the steps, and tells every view.
     void Clear();
+    // Empties the vertex selection without a repaint of its own.
+    void DropSelection();
 
     ZGraph Model;
     QString Name;
     bool LevelsShown = false;  // a search wrote levels into the vertices
+    std::unordered_set<const ZNode*> Chosen;
     // After Model: the steps hold detached vertices and edges of Model, and
     // go first.
     QUndoStack Steps;

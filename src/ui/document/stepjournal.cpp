@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -108,6 +109,50 @@ std::string Mark(const ZGraph& graph, const ZNode* v, bool start)
     return std::string(start ? "S " : "E ") + (v ? VertexText(graph, v) : std::string("-"));
 }
 
+namespace {
+
+std::string VertexList(const ZGraph& graph, const std::vector<ZNode*>& nodes)
+{
+    std::string text;
+    for (const ZNode* v : nodes)
+        text += ' ' + VertexText(graph, v);
+    return text;
+}
+
+std::string NameText(std::string_view name)
+{
+    return "=" + QByteArray(name.data(), static_cast<qsizetype>(name.size())).toPercentEncoding().toStdString();
+}
+
+}  // namespace
+
+std::string MoveNodes(const ZGraph& graph, const std::vector<ZNode*>& nodes, std::int32_t dCol, std::int32_t dRow)
+{
+    return "G " + CellText(dCol, dRow) + VertexList(graph, nodes);
+}
+
+std::string DeleteNodes(const ZGraph& graph, const std::vector<ZNode*>& nodes, bool cut)
+{
+    return std::string(cut ? "T" : "K") + VertexList(graph, nodes);
+}
+
+std::string Paste(const ZGraph& part, std::int32_t col, std::int32_t row)
+{
+    std::string text = "P " + CellText(col, row) + ' ' + std::to_string(part.Nodes.size());
+    std::vector<const ZNode*> order;
+    for (const ZNode* v : part.Nodes) {
+        text += ' ' + CellText(v->X, v->Y) + ' ' + NameText(v->NameBytes());
+        order.push_back(v);
+    }
+    auto index = [&order](const ZNode* v) {
+        return static_cast<std::size_t>(std::find(order.begin(), order.end(), v) - order.begin());
+    };
+    std::vector<const ZNodeConnector*> edges(part.Connectors.begin(), part.Connectors.end());
+    for (auto e = edges.rbegin(); e != edges.rend(); ++e)
+        text += ' ' + std::to_string(index((*e)->First)) + ' ' + std::to_string(index((*e)->Second));
+    return text;
+}
+
 bool Apply(GraphDocument& doc, std::string_view line)
 {
     const ZGraph& graph = doc.Graph();
@@ -170,6 +215,50 @@ bool Apply(GraphDocument& doc, std::string_view line)
         else
             doc.MarkEndNode(v);
         return true;
+    }
+    if (kind == "G" || kind == "K" || kind == "T") {
+        std::int32_t dCol = 0, dRow = 0;
+        if (kind == "G" && !items.Cell(dCol, dRow))
+            return false;
+        std::vector<ZNode*> nodes;
+        while (!items.AtEnd()) {
+            ZNode* v = items.Vertex(graph);
+            if (!v)
+                return false;
+            nodes.push_back(v);
+        }
+        if (nodes.empty())
+            return false;
+        if (kind == "G")
+            return doc.MoveNodes(nodes, dCol, dRow);
+        doc.DeleteNodes(nodes, kind == "K" ? "Hapus pilihan" : "Potong");
+        return true;
+    }
+    if (kind == "P") {
+        std::int32_t count = 0;
+        if (!items.Cell(col, row) || !items.Number(count) || count <= 0)
+            return false;
+        ZGraph part;
+        std::vector<ZNode*> made;
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::int32_t c, r;
+            if (!items.Cell(c, r))
+                return false;
+            const std::string_view name = items.Next();
+            if (name.empty() || name[0] != '=')
+                return false;
+            ZNode* v = part.AddNode(c, r);
+            v->SetName(QByteArray::fromPercentEncoding(QByteArray(name.data() + 1, static_cast<qsizetype>(name.size() - 1)))
+                           .toStdString());
+            made.push_back(v);
+        }
+        while (!items.AtEnd()) {
+            std::int32_t a, b;
+            if (!items.Number(a) || !items.Number(b) || a < 0 || b < 0 || a >= count || b >= count)
+                return false;
+            part.ConnectNodes(made[static_cast<std::size_t>(a)], made[static_cast<std::size_t>(b)]);
+        }
+        return !doc.Paste(part, Cell{col, row}).empty();
     }
     if (!items.AtEnd())
         return false;

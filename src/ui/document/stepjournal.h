@@ -11,6 +11,13 @@
 //           | "M" vertex cell          move
 //           | "N" vertex "=" name      rename (name percent-encoded bytes)
 //           | "S" mark | "E" mark      mark START / the end vertex
+//           | "G" column row vertex*   move the vertices by columns and rows
+//           | "K" vertex* | "T" vertex*   delete the vertices ("Hapus
+//                                      pilihan" / "Potong")
+//           | "P" cell count part-vertex* pair*   paste a copy of the part
+//                                      graph of count vertices (cell "="
+//                                      name) and edges (pairs of their
+//                                      indexes, oldest first) at the cell
 //           | "U" | "R"                undo, redo
 //           | "W"                      saved: the stack is clean here
 //   mark    = vertex | "-"             ("-": nobody)
@@ -24,6 +31,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GraphDocument;
 class ZGraph;
@@ -38,6 +46,9 @@ std::string Disconnect(const ZGraph& graph, const ZNode* a, const ZNode* b);
 std::string Move(const ZGraph& graph, const ZNode* v, std::int32_t col, std::int32_t row);
 std::string Rename(const ZGraph& graph, const ZNode* v, std::string_view name);
 std::string Mark(const ZGraph& graph, const ZNode* v, bool start);
+std::string MoveNodes(const ZGraph& graph, const std::vector<ZNode*>& nodes, std::int32_t dCol, std::int32_t dRow);
+std::string DeleteNodes(const ZGraph& graph, const std::vector<ZNode*>& nodes, bool cut);
+std::string Paste(const ZGraph& part, std::int32_t col, std::int32_t row);
 inline std::string Undo() { return "U"; }
 inline std::string Redo() { return "R"; }
 inline std::string Saved() { return "W"; }

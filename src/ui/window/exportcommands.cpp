@@ -1,10 +1,12 @@
 // "Impor...", "Ekspor..." and "Cetak...": graphs in the other formats
 // (graphformat.h), pictures of the whole graph or of the view
 // (picturefile.h), and printing through Qt's print dialog.
-#include "Main.h"
+#include "mainwindow.h"
 
 #include "backgroundread.h"
-#include "canvas.h"
+#include "graphdocument.h"
+#include "graphview.h"
+#include "lookandfeel.h"
 #include "formatdetect.h"
 #include "graphformat.h"
 #include "picturefile.h"
@@ -42,32 +44,32 @@ std::string LocalName(const QString& name)
 
 }  // namespace
 
-void TMainForm::SetUpExportDialogs()
+void MainWindow::setUpExportDialogs()
 {
-    ImportDialog1.Title = "Impor";
-    ImportDialog1.Filter = GraphFilters(true).join(";;");
-    ExportDialog1.Title = "Ekspor";
-    ExportDialog1.Filter =
+    m_importDialog.Title = "Impor";
+    m_importDialog.Filter = GraphFilters(true).join(";;");
+    m_exportDialog.Title = "Ekspor";
+    m_exportDialog.Filter =
         (GraphFilters() << "Gambar PNG (*.png)" << "Gambar SVG (*.svg)" << "Dokumen PDF (*.pdf)").join(";;");
-    ExportDialog1.DefaultSuffix = "graphml";
+    m_exportDialog.DefaultSuffix = "graphml";
 }
 
-void TMainForm::Import1Click()
+void MainWindow::importFile()
 {
-    if (!QuerySaveChanges())
+    if (!querySaveChanges())
         return;
-    const QString chosen = Dialogs().OpenFileName(this, ImportDialog1);
+    const QString chosen = Dialogs().OpenFileName(this, m_importDialog);
     if (chosen.isEmpty())
         return;
     const GraphFormat format = DetectFormat(LocalName(chosen));
     if (format == GraphFormat::Grf) {
-        Dialogs().ErrorBox(this, BoxText("Jenis berkas tidak dikenal: " + chosen), Caption());
+        Dialogs().ErrorBox(this, BoxText("Jenis berkas tidak dikenal: " + chosen), caption());
         return;
     }
-    ImportFile(chosen, format);
+    importFile(chosen, format);
 }
 
-void TMainForm::ImportFile(const QString& name, GraphFormat format)
+void MainWindow::importFile(const QString& name, GraphFormat format)
 {
     // The file is read whole into a graph of its own: a file that cannot
     // be read, or a read that is cancelled, leaves the document as it is.
@@ -75,64 +77,67 @@ void TMainForm::ImportFile(const QString& name, GraphFormat format)
     try {
         read = ReadGraphInBackground(this, LocalName(name), format, QStringLiteral("Membaca %1...").arg(name));
     } catch (const FormatError& error) {
-        Dialogs().ErrorBox(this, BoxText(QString::fromUtf8(error.what())), Caption());
+        Dialogs().ErrorBox(this, BoxText(QString::fromUtf8(error.what())), caption());
         return;
     }
     if (!read)
         return;
-    const MessageHandler show = ReadMessageBoxes();
+    const MessageHandler show = readMessageBoxes();
     for (const std::string& message : read->Messages)
         show(message);
-    Doc->Import(*read->Graph);
+    m_document->Import(*read->Graph);
+    showFileName();
 }
 
-void TMainForm::Export1Click()
+void MainWindow::exportFile()
 {
-    const QString chosen = Dialogs().SaveFileName(this, ExportDialog1);
+    const QString chosen = Dialogs().SaveFileName(this, m_exportDialog);
     if (chosen.isEmpty())
         return;
     const std::string name = LocalName(chosen);
     if (const auto format = FormatOfFile(name)) {
-        WriteGraphFile(Doc->Graph(), name, *format, ReadMessageBoxes());
+        WriteGraphFile(m_document->Graph(), name, *format, readMessageBoxes());
+        showFileName();
         return;
     }
     const auto picture = PictureFormatOfFile(name);
     if (!picture) {
-        Dialogs().ErrorBox(this, BoxText("Jenis berkas tidak dikenal: " + chosen), Caption());
+        Dialogs().ErrorBox(this, BoxText("Jenis berkas tidak dikenal: " + chosen), caption());
         return;
     }
     // The whole graph at actual size, or the view as the window shows it.
     const Answer whole = Dialogs().QuestionBox(
-        this, "Ekspor seluruh graf? Pilih \"Tidak\" untuk gambar tampilan jendela saja.", Caption());
+        this, "Ekspor seluruh graf? Pilih \"Tidak\" untuk gambar tampilan jendela saja.", caption());
     if (whole == Answer::Cancel)
         return;
-    PictureScene scene{Doc->Graph(), CellGrid{}, LintaraPaintColors(palette()), font(), {}};
+    PictureScene scene{m_document->Graph(), CellGrid{}, LintaraPaintColors(palette()), font(), {}};
     QRect area;
     if (whole == Answer::Yes) {
         const auto all = WholeGraphArea(scene);
-        area = all ? *all : QRect(0, 0, Canvas->width(), Canvas->height());
+        area = all ? *all : QRect(0, 0, m_view->width(), m_view->height());
     } else {
-        scene.Grid = Grid();
-        area = QRect(0, 0, Canvas->width(), Canvas->height());
+        scene.Grid = m_view->grid();
+        area = QRect(0, 0, m_view->width(), m_view->height());
         if (*picture != PictureFormat::Png && !VectorPictureMatches(scene)) {
             Dialogs().ErrorBox(this, "Gambar SVG dan PDF dari tampilan ini terlalu kecil: perbesar tampilan, "
-                                     "atau ekspor seluruh graf.", Caption());
+                                     "atau ekspor seluruh graf.", caption());
             return;
         }
     }
     WritePicture(scene, area, name, *picture);
+    showFileName();
 }
 
-void TMainForm::Print1Click()
+void MainWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Doc->FileName().isEmpty() ? Caption() : Doc->FileName());
+    printer.setDocName(m_document->FileName().isEmpty() ? caption() : m_document->FileName());
     if (!Dialogs().PrintDialog(this, printer))
         return;
     // The whole graph at actual size, made smaller when it does not fit the page.
     const CellGrid grid;
-    const VectorPainter drawing(Doc->Graph(), font());
-    const QRect area = drawing.GraphArea(grid).value_or(QRect(0, 0, Canvas->width(), Canvas->height()));
+    const VectorPainter drawing(m_document->Graph(), font());
+    const QRect area = drawing.GraphArea(grid).value_or(QRect(0, 0, m_view->width(), m_view->height()));
     QPainter painter(&printer);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     // One pixel of the picture is a point (1/72 inch) of the page.

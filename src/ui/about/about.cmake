@@ -1,10 +1,10 @@
 # The About box, the embedded photograph and the picture viewer.
 list(APPEND LINTARA_UI_SOURCES
-  aboutdlg.cpp
-  jpegimage.cpp
-  jpegresource.cpp
-  links.cpp
-  PicView.cpp
+  about/aboutdlg.cpp
+  about/jpegimage.cpp
+  about/jpegresource.cpp
+  about/links.cpp
+  about/PicView.cpp
 )
 list(APPEND LINTARA_UI_RESOURCES
   ${PROJECT_SOURCE_DIR}/resources/about/about.qrc

@@ -1,6 +1,6 @@
 // Editing with the mouse: the drag, edge selection, connections, the popup
 // commands and the name editor, driven by real mouse and key events.
-#include "mainform_fixture.h"
+#include "window_fixture.h"
 
 #include "lookandfeel.h"
 
@@ -9,12 +9,12 @@
 
 namespace {
 
-class MouseTest : public MainFormTest {
+class MouseTest : public WindowTest {
 protected:
     // a (1,1) and b (5,1) joined; c (1,4) alone; nothing unsaved.
     void SetUp() override
     {
-        MainFormTest::SetUp();
+        WindowTest::SetUp();
         Reopen();
     }
     void Reopen()
@@ -49,35 +49,32 @@ TEST_F(MouseTest, DragDropsOnlyOnAFreeCell)
     for (const auto& c : cases) {
         Reopen();
         Press(Qt::LeftButton, 1, 1);
-        EXPECT_EQ(form.MouseMode, Dragging) << c.Case;
-        EXPECT_EQ(form.DragNode, a);
+        EXPECT_EQ(Pointer(), Qt::DragMoveCursor) << c.Case;
         EXPECT_FALSE(Doc().Modified()) << c.Case;  // a press alone changes nothing
         MoveTo(c.To.Col, c.To.Row);
         Release(Qt::LeftButton, c.To.Col, c.To.Row);
         EXPECT_EQ((Cell{a->X, a->Y}), c.Expected) << c.Case;
         EXPECT_EQ(Doc().NodeAt(c.Expected.Col, c.Expected.Row), a) << c.Case;
         EXPECT_EQ(Doc().Modified(), c.Expected.Col != 1 || c.Expected.Row != 1) << c.Case;
-        EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), c.To) << c.Case;
-        EXPECT_EQ(form.MouseMode, Idle);
-        EXPECT_EQ(form.DragNode, nullptr);
-        EXPECT_EQ(form.Cursor, TCursor::crDefault);
+        EXPECT_EQ(View()->cursorCell(), c.To) << c.Case;
+        EXPECT_EQ(Pointer(), Qt::ArrowCursor);
     }
 }
 
 TEST_F(MouseTest, DragFeedbackFollowsThePointerCellByCell)
 {
     Press(Qt::LeftButton, 1, 1);
-    EXPECT_EQ(form.Cursor, TCursor::crDrag);
-    const QImage before = form.Canvas->Image().copy();
+    EXPECT_EQ(Pointer(), Qt::DragMoveCursor);
+    const QImage before = View()->image().copy();
     MoveTo(2, 2);
-    EXPECT_EQ((Cell{form.TrackCol, form.TrackRow}), (Cell{2, 2}));
-    EXPECT_EQ(form.Cursor, TCursor::crDrag);
+    EXPECT_NE(View()->image(), before) << "the rectangle moved to (2, 2)";
+    EXPECT_EQ(Pointer(), Qt::DragMoveCursor);
     MoveTo(1, 4);  // over a vertex
-    EXPECT_EQ(form.Cursor, TCursor::crNoDrop);
+    EXPECT_EQ(Pointer(), Qt::ForbiddenCursor);
     MoveTo(1, 1);  // over the dragged vertex itself
-    EXPECT_EQ(form.Cursor, TCursor::crNoDrop);
+    EXPECT_EQ(Pointer(), Qt::ForbiddenCursor);
     // Back on the pressed cell: the rectangle drawn there again is the marker.
-    EXPECT_EQ(form.Canvas->Image(), before);
+    EXPECT_EQ(View()->image(), before);
     Release(Qt::LeftButton, 1, 1);
 }
 
@@ -87,23 +84,22 @@ TEST_F(MouseTest, ARightPressAbandonsADragAndOpensThePopupThere)
     MoveTo(8, 8);
     Press(Qt::RightButton, 8, 8);
     EXPECT_EQ(dialogs.Popups, 1);
-    EXPECT_EQ(dialogs.EnabledPopupItems, QStringList({"PopupAddNode"}));
-    EXPECT_EQ(form.MouseMode, Idle);
+    EXPECT_EQ(dialogs.EnabledPopupItems, QStringList({"actionAddVertex"}));
+    EXPECT_EQ(Pointer(), Qt::ArrowCursor);
     Release(Qt::LeftButton, 8, 8);
     EXPECT_EQ((Cell{a->X, a->Y}), (Cell{1, 1}));
     EXPECT_FALSE(Doc().Modified());
     // The drag's pointer lasts until the next move.
     MoveTo(9, 8);
-    EXPECT_EQ(form.Cursor, TCursor::crDefault);
+    EXPECT_EQ(Pointer(), Qt::ArrowCursor);
 
     // A new graph during a drag abandons it too.
     Press(Qt::LeftButton, 1, 1);
     MoveTo(2, 2);
-    form.New1->trigger();
-    EXPECT_EQ(form.MouseMode, Idle);
-    EXPECT_EQ(form.DragNode, nullptr);
+    Act("actionNew")->trigger();
+    EXPECT_EQ(Pointer(), Qt::ArrowCursor);
     MoveTo(3, 3);
-    EXPECT_EQ(form.Cursor, TCursor::crDefault);
+    EXPECT_EQ(Pointer(), Qt::ArrowCursor);
     Release(Qt::LeftButton, 3, 3);
     EXPECT_TRUE(Graph().Nodes.empty());
 }
@@ -115,15 +111,15 @@ TEST_F(MouseTest, PopupOffersWhatTheCellHolds)
         Cell At;
         QStringList Enabled;
     } cases[] = {
-        {{9, 9}, {"PopupAddNode"}},
-        {{3, 1}, {"PopupDisconnectNodes"}},
-        {{1, 1}, {"PopupDeleteNode", "PopupConnectNode", "PpSetName", "PpMarkEndNode"}},
-        {{1, 4}, {"PopupDeleteNode", "PopupConnectNode", "PpSetName", "PpMarkStartNode", "PpMarkEndNode"}},
+        {{9, 9}, {"actionAddVertex"}},
+        {{3, 1}, {"actionDisconnect"}},
+        {{1, 1}, {"actionDeleteVertex", "actionConnectVertex", "actionSetName", "actionMarkFinish"}},
+        {{1, 4}, {"actionDeleteVertex", "actionConnectVertex", "actionSetName", "actionMarkStart", "actionMarkFinish"}},
     };
     for (const auto& c : cases) {
         Choose(c.At.Col, c.At.Row, QString());
         EXPECT_EQ(dialogs.EnabledPopupItems, c.Enabled) << c.At.Col << "," << c.At.Row;
-        EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), c.At);
+        EXPECT_EQ(View()->cursorCell(), c.At);
     }
 }
 
@@ -142,10 +138,8 @@ TEST_F(MouseTest, ConnectingEndsOnTheNextLeftPress)
     };
     for (const auto& c : cases) {
         Reopen();
-        Choose(1, 1, "PopupConnectNode");
-        EXPECT_EQ(form.MouseMode, Connecting) << c.Case;
-        EXPECT_EQ(form.Node1, a);
-        EXPECT_EQ(form.Cursor, TCursor::crCross);
+        Choose(1, 1, "actionConnectVertex");
+        EXPECT_EQ(Pointer(), Qt::CrossCursor) << c.Case;
         const std::size_t edges = Graph().Connectors.size();
         Press(Qt::LeftButton, c.Target.Col, c.Target.Row);
         Release(Qt::LeftButton, c.Target.Col, c.Target.Row);
@@ -155,33 +149,33 @@ TEST_F(MouseTest, ConnectingEndsOnTheNextLeftPress)
             EXPECT_EQ(Graph().Connectors.front()->Second, this->c);
         }
         EXPECT_EQ(Doc().Modified(), c.Modified) << c.Case;
-        EXPECT_EQ(form.MouseMode, Idle);
-        EXPECT_EQ(form.Node1, nullptr);
-        EXPECT_EQ(form.Node2, nullptr);
-        EXPECT_EQ(form.Cursor, TCursor::crDefault);
+        EXPECT_EQ(Pointer(), Qt::ArrowCursor);
+        // Over, the next press on a vertex drags it and makes no edge.
+        Click(5, 1);
+        EXPECT_EQ(Graph().Connectors.size(), edges + (c.NewEdge ? 1 : 0)) << c.Case;
     }
 }
 
 TEST_F(MouseTest, RubberBandPointerTellsWhetherAnEdgeCanBeMade)
 {
-    Choose(1, 4, "PopupConnectNode");  // c has no edges
+    Choose(1, 4, "actionConnectVertex");  // c has no edges
     MoveTo(1, 5);
-    EXPECT_EQ(form.Cursor, TCursor::crCross);
+    EXPECT_EQ(Pointer(), Qt::CrossCursor);
     MoveTo(1, 4);
-    EXPECT_EQ(form.Cursor, TCursor::crCross);  // over itself, without edges
+    EXPECT_EQ(Pointer(), Qt::CrossCursor);  // over itself, without edges
     Press(Qt::RightButton, 9, 9);              // abandons the connection
     Release(Qt::RightButton, 9, 9);
 
-    const QImage before = form.Canvas->Image().copy();
-    Choose(1, 1, "PopupConnectNode");  // a is joined to b
+    const QImage before = View()->image().copy();
+    Choose(1, 1, "actionConnectVertex");  // a is joined to b
     MoveTo(2, 3);
     EXPECT_FALSE(Doc().Modified());  // the rubber band alone changes nothing
-    EXPECT_EQ(form.Cursor, TCursor::crCross);
-    EXPECT_NE(form.Canvas->Image(), before);  // the line is drawn
+    EXPECT_EQ(Pointer(), Qt::CrossCursor);
+    EXPECT_NE(View()->image(), before);  // the line is drawn
     MoveTo(5, 1);
-    EXPECT_EQ(form.Cursor, TCursor::crNo);
+    EXPECT_EQ(Pointer(), Qt::ForbiddenCursor);
     MoveTo(1, 1);
-    EXPECT_EQ(form.Cursor, TCursor::crNo);  // over itself, with an edge
+    EXPECT_EQ(Pointer(), Qt::ForbiddenCursor);  // over itself, with an edge
 }
 
 TEST_F(MouseTest, LeftClicksSelectAndDeselectEdges)
@@ -213,13 +207,13 @@ TEST_F(MouseTest, PopupEditsMarkTheDocumentUnsaved)
         const char* Item;
         Cell At;
     } cases[] = {
-        {"PopupAddNode", {8, 8}},    {"PopupDisconnectNodes", {3, 1}}, {"PopupDeleteNode", {1, 4}},
-        {"PpMarkStartNode", {1, 1}}, {"PpMarkEndNode", {5, 1}},
+        {"actionAddVertex", {8, 8}},    {"actionDisconnect", {3, 1}}, {"actionDeleteVertex", {1, 4}},
+        {"actionMarkStart", {1, 1}}, {"actionMarkFinish", {5, 1}},
     };
     for (const auto& c : cases) {
         Reopen();
         Press(Qt::MiddleButton, 6, 6);
-        EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), (Cell{6, 6}));
+        EXPECT_EQ(View()->cursorCell(), (Cell{6, 6}));
         EXPECT_FALSE(Doc().Modified()) << c.Item;
         EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
         Choose(c.At.Col, c.At.Row, c.Item);
@@ -227,25 +221,25 @@ TEST_F(MouseTest, PopupEditsMarkTheDocumentUnsaved)
         EXPECT_EQ(form.windowTitle(), "Penyunting Verteks *");
     }
     Reopen();
-    Choose(8, 8, "PopupAddNode");
+    Choose(8, 8, "actionAddVertex");
     ASSERT_NE(Doc().NodeAt(8, 8), nullptr);
     const QPoint centre = At(8, 8);
     EXPECT_EQ(QColor(Pixel(centre.x(), centre.y())), QColor(Qt::white));  // drawn at once
-    Choose(3, 1, "PopupDisconnectNodes");
+    Choose(3, 1, "actionDisconnect");
     EXPECT_EQ(a->ConnectorTo(b), nullptr);
-    Choose(1, 4, "PopupDeleteNode");
+    Choose(1, 4, "actionDeleteVertex");
     EXPECT_EQ(Doc().NodeAt(1, 4), nullptr);
 }
 
 TEST_F(MouseTest, MarkingMovesTheRoleAndSetsModified)
 {
-    Choose(1, 1, "PpMarkStartNode");
+    Choose(1, 1, "actionMarkStart");
     EXPECT_EQ(Doc().StartNode(), a);
     EXPECT_TRUE(Doc().Modified());
-    Choose(1, 1, "PpMarkEndNode");
+    Choose(1, 1, "actionMarkFinish");
     EXPECT_EQ(Doc().EndNode(), a);
     EXPECT_EQ(Doc().StartNode(), nullptr);
-    Choose(1, 1, "PpMarkStartNode");
+    Choose(1, 1, "actionMarkStart");
     EXPECT_EQ(Doc().StartNode(), a);
     EXPECT_EQ(Doc().EndNode(), nullptr);
 }
@@ -269,26 +263,28 @@ TEST_F(MouseTest, NameEditorConfirmsWithEnterOrAPressAndCancelsWithEscape)
     for (const auto& c : cases) {
         Open("NODE 1 1 Lama\n");
         a = Doc().NodeAt(1, 1);
-        Choose(1, 1, "PpSetName");
-        ASSERT_TRUE(form.NameEdit->isVisible()) << c.Case;
-        EXPECT_EQ(form.NameEdit->text(), "Lama");
-        EXPECT_EQ(form.NameEdit->selectedText(), "Lama");
-        EXPECT_EQ(form.NameEdit->pos(), QPoint(18, 18));
-        form.NameEdit->clear();
-        Type(form.NameEdit, c.Typed);
+        Choose(1, 1, "actionSetName");
+        ASSERT_TRUE(NameEditor()->isVisible()) << c.Case;
+        EXPECT_EQ(NameEditor()->text(), "Lama");
+        EXPECT_EQ(NameEditor()->selectedText(), "Lama");
+        EXPECT_EQ(NameEditor()->pos(), QPoint(18, 18));
+        NameEditor()->clear();
+        Type(NameEditor(), c.Typed);
         const int popups = dialogs.Popups;
         if (c.Key)
-            QTest::keyClick(form.NameEdit, static_cast<Qt::Key>(c.Key));
+            QTest::keyClick(NameEditor(), static_cast<Qt::Key>(c.Key));
         else
             Press(Qt::RightButton, 9, 9);
-        EXPECT_FALSE(form.NameEdit->isVisible()) << c.Case;
+        EXPECT_FALSE(NameEditor()->isVisible()) << c.Case;
         EXPECT_EQ(dialogs.Popups, popups) << c.Case;  // the press opened no popup
         if (c.Expected)
             EXPECT_STREQ(a->GetName(), c.Expected) << c.Case;
         else
             EXPECT_EQ(a->GetName(), nullptr) << c.Case;
         EXPECT_EQ(Doc().Modified(), c.Modified) << c.Case;
-        EXPECT_EQ(form.NameEditTarget, nullptr);
+        // Gone for good: Enter now names nothing.
+        QTest::keyClick(NameEditor(), Qt::Key_Return);
+        EXPECT_EQ(Doc().Modified(), c.Modified) << c.Case;
     }
 }
 
@@ -296,32 +292,32 @@ TEST_F(MouseTest, ANameReadFromAFileKeepsItsBytesUnlessEdited)
 {
     Open("NODE 1 1 caf\xE9\n");  // not UTF-8
     a = Doc().NodeAt(1, 1);
-    Choose(1, 1, "PpSetName");
-    EXPECT_EQ(form.NameEdit->text(), QString::fromUtf8("caf\xEF\xBF\xBD"));
-    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    Choose(1, 1, "actionSetName");
+    EXPECT_EQ(NameEditor()->text(), QString::fromUtf8("caf\xEF\xBF\xBD"));
+    QTest::keyClick(NameEditor(), Qt::Key_Return);
     EXPECT_STREQ(a->GetName(), "caf\xE9");
 
     // A NUL byte is shown and kept, edited or not.
     Open(QByteArray("NODE 1 1 A\0B\n", 13));
     a = Doc().NodeAt(1, 1);
     ASSERT_EQ(a->NameBytes(), std::string_view("A\0B", 3));
-    Choose(1, 1, "PpSetName");
-    EXPECT_EQ(form.NameEdit->text(), QString::fromUtf8("A\0B", 3));
-    QTest::keyClick(form.NameEdit, Qt::Key_End);
-    Type(form.NameEdit, "C");
-    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    Choose(1, 1, "actionSetName");
+    EXPECT_EQ(NameEditor()->text(), QString::fromUtf8("A\0B", 3));
+    QTest::keyClick(NameEditor(), Qt::Key_End);
+    Type(NameEditor(), "C");
+    QTest::keyClick(NameEditor(), Qt::Key_Return);
     EXPECT_EQ(a->NameBytes(), std::string_view("A\0BC", 4));
 }
 
 // A whole session as a user would do it: build a small graph with the mouse,
 // name and mark two vertices, and run the search.
-TEST_F(MainFormTest, BuildNameMarkAndSearchWithTheMouse)
+TEST_F(WindowTest, BuildNameMarkAndSearchWithTheMouse)
 {
     const Cell cells[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}, {10, 6}};
     for (const Cell& c : cells)
-        Choose(c.Col, c.Row, "PopupAddNode");
+        Choose(c.Col, c.Row, "actionAddVertex");
     auto join = [this](Cell from, Cell to) {
-        Choose(from.Col, from.Row, "PopupConnectNode");
+        Choose(from.Col, from.Row, "actionConnectVertex");
         MoveTo(to.Col, to.Row);
         Press(Qt::LeftButton, to.Col, to.Row);
         Release(Qt::LeftButton, to.Col, to.Row);
@@ -334,20 +330,20 @@ TEST_F(MainFormTest, BuildNameMarkAndSearchWithTheMouse)
     EXPECT_EQ(Graph().Connectors.size(), 5u);
 
     auto name = [this](Cell at, const char* text) {
-        Choose(at.Col, at.Row, "PpSetName");
-        Type(form.NameEdit, text);
-        QTest::keyClick(form.NameEdit, Qt::Key_Return);
+        Choose(at.Col, at.Row, "actionSetName");
+        Type(NameEditor(), text);
+        QTest::keyClick(NameEditor(), Qt::Key_Return);
     };
     name({2, 2}, "Rumah");
     name({10, 6}, "Sekolah");
-    Choose(2, 2, "PpMarkStartNode");
-    Choose(10, 6, "PpMarkEndNode");
+    Choose(2, 2, "actionMarkStart");
+    Choose(10, 6, "actionMarkFinish");
     EXPECT_TRUE(Doc().Modified());
     dialogs.SaveNames = {dir.filePath("session.grf")};
-    form.Save1->trigger();
+    Act("actionSave")->trigger();
     EXPECT_FALSE(Doc().Modified());
 
-    form.Search1->trigger();
+    Act("actionSearch")->trigger();
     ZNode* home = Doc().NodeAt(2, 2);
     ZNode* school = Doc().NodeAt(10, 6);
     ZNode* topRight = Doc().NodeAt(6, 2);  // made before (2, 6): the path goes through it
@@ -369,12 +365,12 @@ TEST_F(MouseTest, SearchNeedsTwoDifferentMarks)
     Open("START 1 1 \nFINISH 5 1 \nCONNECTOR 1 1 5 1\n");
     a = Doc().NodeAt(1, 1);
     b = Doc().NodeAt(5, 1);
-    form.Search1Click();
+    Act("actionSearch")->trigger();
     EXPECT_EQ(Doc().Path(), (std::vector<ZNode*>{b, a}));
     Doc().MarkEndNode(nullptr);
-    form.Search1Click();
+    Act("actionSearch")->trigger();
     EXPECT_TRUE(Doc().Path().empty());
     Doc().MarkEndNode(a);  // a loses START
-    form.Search1Click();
+    Act("actionSearch")->trigger();
     EXPECT_TRUE(Doc().Path().empty());
 }

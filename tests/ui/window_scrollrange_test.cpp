@@ -2,7 +2,7 @@
 // all vertices and the view, their thumbs follow the view, dragging a thumb
 // end to end sweeps the graph, and back at the actual size they are the
 // fixed bars of the 18-pixel cells again.
-#include "mainform_fixture.h"
+#include "window_fixture.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -13,23 +13,23 @@
 
 namespace {
 
-class ScrollRangeTest : public MainFormTest {
+class ScrollRangeTest : public WindowTest {
 protected:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        QTest::keyClick(form.Canvas, static_cast<Qt::Key>(key), modifiers);
+        QTest::keyClick(View(), static_cast<Qt::Key>(key), modifiers);
     }
     void Wheel(int notches)
     {
         const QPoint at(50, 50);
-        QWheelEvent wheel(at, form.Canvas->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+        QWheelEvent wheel(at, View()->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form.Canvas, &wheel);
+        QApplication::sendEvent(View(), &wheel);
     }
     // The thumbs stand where the view is, within their ranges.
     void ExpectThumbsOnTheView(const char* after)
     {
-        for (auto [bar, origin] : {std::pair{form.HScrollBar, form.OriginX}, std::pair{form.VScrollBar, form.OriginY}}) {
+        for (auto [bar, origin] : {std::pair{HBar(), View()->grid().OriginX}, std::pair{VBar(), View()->grid().OriginY}}) {
             EXPECT_EQ(bar->value(), -origin) << after << " " << bar->objectName().toStdString();
             EXPECT_LE(bar->minimum(), bar->value()) << after;
             EXPECT_GE(bar->maximum(), bar->value()) << after;
@@ -79,13 +79,13 @@ TEST_F(ScrollRangeTest, TheBarsSpanTheVerticesAndTheViewAtZoomsOtherThanTheActua
     };
     for (const auto& c : cases) {
         Open(c.Graph);
-        form.SetView(c.View.Grid(c.OriginX, c.OriginY));
+        View()->setGrid(c.View.Grid(c.OriginX, c.OriginY));
         const struct {
             QScrollBar* Bar;
             int Origin, View;
             std::int64_t First, End;
-        } axes[] = {{form.HScrollBar, c.OriginX, form.ViewWidth(), c.Left, c.Right},
-                    {form.VScrollBar, c.OriginY, form.ViewHeight(), c.Top, c.Bottom}};
+        } axes[] = {{HBar(), c.OriginX, View()->viewWidth(), c.Left, c.Right},
+                    {VBar(), c.OriginY, View()->viewHeight(), c.Top, c.Bottom}};
         for (const auto& a : axes) {
             // From the box's first pixel at the view's start to its last at
             // the view's end, and wherever the view is now.
@@ -98,55 +98,55 @@ TEST_F(ScrollRangeTest, TheBarsSpanTheVerticesAndTheViewAtZoomsOtherThanTheActua
     }
     // Without vertices: a view's length either way of the view.
     Open("");
-    form.SetView(Zoom{9, 1}.Grid(-70, 30));
-    EXPECT_EQ(form.HScrollBar->minimum(), 70 - form.ViewWidth());
-    EXPECT_EQ(form.HScrollBar->maximum(), 70 + form.ViewWidth());
-    EXPECT_EQ(form.VScrollBar->minimum(), -30 - form.ViewHeight());
-    EXPECT_EQ(form.VScrollBar->maximum(), -30 + form.ViewHeight());
+    View()->setGrid(Zoom{9, 1}.Grid(-70, 30));
+    EXPECT_EQ(HBar()->minimum(), 70 - View()->viewWidth());
+    EXPECT_EQ(HBar()->maximum(), 70 + View()->viewWidth());
+    EXPECT_EQ(VBar()->minimum(), -30 - View()->viewHeight());
+    EXPECT_EQ(VBar()->maximum(), -30 + View()->viewHeight());
 }
 
 TEST_F(ScrollRangeTest, TheThumbsFollowTheView)
 {
     Open("START 0 0 \nFINISH 199 99 \n");
-    form.Canvas->setFocus();
+    View()->setFocus();
     Key(Qt::Key_Minus);
-    ASSERT_EQ(form.ViewZoom, (Zoom{12, 1}));
+    ASSERT_EQ(View()->zoom(), (Zoom{12, 1}));
     ExpectThumbsOnTheView("a zoom step");
-    const int x = form.OriginX, y = form.OriginY;
+    const int x = View()->grid().OriginX, y = View()->grid().OriginY;
     Wheel(-1);
-    EXPECT_EQ(form.OriginY, y - 24) << "a notch is two cells of 12 pixels";
+    EXPECT_EQ(View()->grid().OriginY, y - 24) << "a notch is two cells of 12 pixels";
     ExpectThumbsOnTheView("the wheel");
     Key(Qt::Key_Right, Qt::NoModifier);
-    EXPECT_EQ(form.OriginX, x - 24);
+    EXPECT_EQ(View()->grid().OriginX, x - 24);
     ExpectThumbsOnTheView("an arrow key");
     Key(Qt::Key_PageDown, Qt::NoModifier);
-    EXPECT_EQ(form.OriginY, y - 24 - form.ViewHeight()) << "a page is the view";
+    EXPECT_EQ(View()->grid().OriginY, y - 24 - View()->viewHeight()) << "a page is the view";
     ExpectThumbsOnTheView("Page Down");
     // Scrolled far past the graph, the range takes in the view.
     for (int i = 0; i < 10; ++i)
         Key(Qt::Key_PageDown, Qt::NoModifier);
     ExpectThumbsOnTheView("past the graph");
-    EXPECT_EQ(form.VScrollBar->maximum(), -form.OriginY);
+    EXPECT_EQ(VBar()->maximum(), -View()->grid().OriginY);
     Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     ExpectThumbsOnTheView("Tampilkan semua");
-    EXPECT_EQ(form.HScrollBar->minimum(), form.HScrollBar->maximum()) << "the whole graph is in view";
+    EXPECT_EQ(HBar()->minimum(), HBar()->maximum()) << "the whole graph is in view";
     // A vertex added far to the right grows the range.
-    form.SetView(Zoom{9, 1}.Grid(0, 0));
+    View()->setGrid(Zoom{9, 1}.Grid(0, 0));
     ASSERT_NE(Doc().AddNode(399, 0), nullptr);
-    EXPECT_EQ(form.HScrollBar->maximum(), 400 * 9 - form.ViewWidth());
+    EXPECT_EQ(HBar()->maximum(), 400 * 9 - View()->viewWidth());
     ExpectThumbsOnTheView("an added vertex");
     form.resize(800, 600);
     QTest::qWait(50);
-    EXPECT_EQ(form.HScrollBar->pageStep(), form.ViewWidth());
-    EXPECT_EQ(form.HScrollBar->maximum(), 400 * 9 - form.ViewWidth());
+    EXPECT_EQ(HBar()->pageStep(), View()->viewWidth());
+    EXPECT_EQ(HBar()->maximum(), 400 * 9 - View()->viewWidth());
     ExpectThumbsOnTheView("a resize");
 }
 
 TEST_F(ScrollRangeTest, DraggingAThumbEndToEndSweepsTheWholeGraph)
 {
     Open("START -30 -20 \nNODE 60 40 \nFINISH 150 100 \n");
-    form.SetView(Zoom{9, 1}.Grid(0, 0));
-    const int width = form.ViewWidth(), height = form.ViewHeight();
+    View()->setGrid(Zoom{9, 1}.Grid(0, 0));
+    const int width = View()->viewWidth(), height = View()->viewHeight();
     const struct {
         QScrollBar* Bar;
         bool ToEnd;
@@ -155,10 +155,10 @@ TEST_F(ScrollRangeTest, DraggingAThumbEndToEndSweepsTheWholeGraph)
         bool Horizontal;
         std::int64_t Edge;
     } drags[] = {
-        {form.HScrollBar, false, true, 0},
-        {form.HScrollBar, true, true, width},
-        {form.VScrollBar, false, false, 0},
-        {form.VScrollBar, true, false, height},
+        {HBar(), false, true, 0},
+        {HBar(), true, true, width},
+        {VBar(), false, false, 0},
+        {VBar(), true, false, height},
     };
     for (const auto& d : drags) {
         const int min = d.Bar->minimum(), max = d.Bar->maximum();
@@ -166,8 +166,8 @@ TEST_F(ScrollRangeTest, DraggingAThumbEndToEndSweepsTheWholeGraph)
         // The view follows the thumb while it is dragged, and stays when it
         // is let go.
         for (const char* when : {"held", "released"}) {
-            const PixelPoint start = form.CellToClient(-30, -20);
-            const PixelPoint finish = form.CellToClient(151, 101);  // the corner after FINISH's cell
+            const PixelPoint start = View()->grid().CellToClient(-30, -20);
+            const PixelPoint finish = View()->grid().CellToClient(151, 101);  // the corner after FINISH's cell
             const PixelPoint at = d.ToEnd ? finish : start;
             EXPECT_EQ(d.Horizontal ? at.X : at.Y, d.Edge) << when << " " << d.ToEnd;
             EXPECT_EQ(d.Bar->value(), d.ToEnd ? max : min) << when;
@@ -181,14 +181,14 @@ TEST_F(ScrollRangeTest, DraggingAThumbEndToEndSweepsTheWholeGraph)
     // From a view far right of the graph: the range that took in the view
     // stays under the pointer during the drag, and is the graph's once the
     // thumb is let go at its start.
-    form.SetView(Zoom{9, 1}.Grid(-3000, 0));
-    const int max = form.HScrollBar->maximum();
+    View()->setGrid(Zoom{9, 1}.Grid(-3000, 0));
+    const int max = HBar()->maximum();
     ASSERT_EQ(max, 3000);
-    const QPoint held = DragThumb(form.HScrollBar, false);
-    EXPECT_EQ(form.HScrollBar->maximum(), max);
-    EXPECT_EQ(form.CellToClient(-30, 0).X, 0);
-    QTest::mouseRelease(form.HScrollBar, Qt::LeftButton, {}, held);
-    EXPECT_EQ(form.HScrollBar->maximum(), 151 * 9 - width);
+    const QPoint held = DragThumb(HBar(), false);
+    EXPECT_EQ(HBar()->maximum(), max);
+    EXPECT_EQ(View()->grid().CellToClient(-30, 0).X, 0);
+    QTest::mouseRelease(HBar(), Qt::LeftButton, {}, held);
+    EXPECT_EQ(HBar()->maximum(), 151 * 9 - width);
     ExpectThumbsOnTheView("a drag from beyond the graph");
 }
 
@@ -206,8 +206,8 @@ TEST_F(ScrollRangeTest, TheRangeShrinksWhenTheLastVertexOnASideGoesAndGrowsBackO
     };
     for (const auto& c : cases) {
         Open("NODE 0 0 \nNODE 150 0 \nNODE 200 5 \n");
-        form.SetView(Zoom{9, 1}.Grid(0, 0));
-        auto right = [this]() { return form.HScrollBar->maximum() + form.ViewWidth(); };
+        View()->setGrid(Zoom{9, 1}.Grid(0, 0));
+        auto right = [this]() { return HBar()->maximum() + View()->viewWidth(); };
         ASSERT_EQ(right(), 201 * 9) << c.Case;
         c.Edit(Doc());
         EXPECT_EQ(right(), (c.RightAfter + 1) * 9) << c.Case;
@@ -222,21 +222,21 @@ TEST_F(ScrollRangeTest, TheRangeShrinksWhenTheLastVertexOnASideGoesAndGrowsBackO
 TEST_F(ScrollRangeTest, BackAtTheActualSizeTheBarsAreTheFixedOnesWhereTheyWereLeft)
 {
     Open("START 0 0 \nFINISH 199 99 \n");
-    form.Canvas->setFocus();
+    View()->setFocus();
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Right, Qt::NoModifier);
     Key(Qt::Key_Up, Qt::NoModifier);
-    ASSERT_EQ(form.HScrollBar->value(), 3);
-    ASSERT_EQ(form.VScrollBar->value(), -1);
+    ASSERT_EQ(HBar()->value(), 3);
+    ASSERT_EQ(VBar()->value(), -1);
     Key(Qt::Key_Minus);
     Wheel(-2);
     Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     form.resize(700, 500);
     QTest::qWait(50);
     Key(Qt::Key_0);
-    ASSERT_EQ(form.ViewZoom, ActualSize);
+    ASSERT_EQ(View()->zoom(), ActualSize);
     const int w = form.frameGeometry().width(), h = form.frameGeometry().height();
-    for (auto [bar, outer, value] : {std::tuple{form.HScrollBar, w, 3}, std::tuple{form.VScrollBar, h, -1}}) {
+    for (auto [bar, outer, value] : {std::tuple{HBar(), w, 3}, std::tuple{VBar(), h, -1}}) {
         EXPECT_EQ(bar->minimum(), -outer);
         EXPECT_EQ(bar->maximum(), outer);
         EXPECT_EQ(bar->value(), value);
@@ -244,12 +244,12 @@ TEST_F(ScrollRangeTest, BackAtTheActualSizeTheBarsAreTheFixedOnesWhereTheyWereLe
         EXPECT_EQ(bar->pageStep(), 20);
     }
     // The 18-pixel rules again: a cell a line step, the bar by one.
-    const int x = form.OriginX;
+    const int x = View()->grid().OriginX;
     Key(Qt::Key_Right, Qt::NoModifier);
-    EXPECT_EQ(form.OriginX, x - 18);
-    EXPECT_EQ(form.HScrollBar->value(), 4);
+    EXPECT_EQ(View()->grid().OriginX, x - 18);
+    EXPECT_EQ(HBar()->value(), 4);
     // An edit at the actual size leaves the bars alone.
     Doc().AddNode(5000, 5000);
-    EXPECT_EQ(form.HScrollBar->maximum(), w);
-    EXPECT_EQ(form.HScrollBar->value(), 4);
+    EXPECT_EQ(HBar()->maximum(), w);
+    EXPECT_EQ(HBar()->value(), 4);
 }

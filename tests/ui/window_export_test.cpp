@@ -1,6 +1,6 @@
 // "Impor...", "Ekspor..." and "Cetak..." in "Arsip": other formats in and
 // out, pictures of the whole graph or of the view, printing.
-#include "mainform_fixture.h"
+#include "window_fixture.h"
 
 #include "graphfile.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 const QByteArray Example = "START 1 1 A\nNODE 4 1 \nFINISH 4 5 B\nCONNECTOR 4 1 4 5\nCONNECTOR 1 1 4 1\n";
 
-class ExportTest : public MainFormTest {
+class ExportTest : public WindowTest {
 protected:
     void Run(QAction* command) { command->trigger(); }
 
@@ -27,12 +27,14 @@ protected:
 
 TEST_F(ExportTest, CetakHasItsShortcutAndEksporAFilterForEachFormat)
 {
-    EXPECT_EQ(form.Print1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_EQ(form.ImportDialog1.Filter,
+    EXPECT_EQ(Act("actionPrint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Act("actionImport")->trigger();
+    Act("actionExport")->trigger();
+    EXPECT_EQ(dialogs.LastOpen.Filter,
               "GraphML (*.graphml *.graphml.gz);;Graphviz DOT (*.dot *.gv *.dot.gz *.gv.gz);;CSV (*.csv *.csv.gz);;"
               "JSON (*.json *.json.gz);;Edge list (*.edgelist *.tsv *.edgelist.gz *.tsv.gz);;GML (*.gml *.gml.gz)");
-    EXPECT_EQ(form.ExportDialog1.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json);;"
-                                         "Edge list (*.edgelist *.tsv);;GML (*.gml);;"
+    EXPECT_EQ(dialogs.LastSave.Filter, "GraphML (*.graphml);;Graphviz DOT (*.dot *.gv);;CSV (*.csv);;JSON (*.json);;"
+                                       "Edge list (*.edgelist *.tsv);;GML (*.gml);;"
                                          "Gambar PNG (*.png);;Gambar SVG (*.svg);;Dokumen PDF (*.pdf)");
 }
 
@@ -44,18 +46,18 @@ TEST_F(ExportTest, ExportedGraphsImportAsNewUnsavedDocumentsWithoutAName)
         SCOPED_TRACE(extension);
         const QString path = dir.filePath(QStringLiteral("g.") + extension);
         dialogs.SaveNames = {path};
-        Run(form.Export1);
+        Run(Act("actionExport"));
         EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors[0].Text.toStdString();
         Open("NODE 0 0 other\n");
         dialogs.OpenNames = {path};
-        Run(form.Import1);
+        Run(Act("actionImport"));
         EXPECT_EQ(GrfText(), original) << (dialogs.Errors.empty() ? QString() : dialogs.Errors.back().Text).toStdString() << dialogs.Questions.size();
         EXPECT_TRUE(Doc().FileName().isEmpty());
         EXPECT_TRUE(Doc().Modified());
     }
     // "Simpan" asks for a name.
     dialogs.Answers.clear();
-    Run(form.Save1);
+    Run(Act("actionSave"));
     EXPECT_EQ(dialogs.SaveDialogs, 4);
 }
 
@@ -64,7 +66,7 @@ TEST_F(ExportTest, AFileThatCannotBeImportedLeavesTheDocumentAsItIs)
     Open(Example);
     const std::string before = GrfText();
     dialogs.OpenNames = {WriteFile("bad.csv", "a,b\n\"c,d\n")};
-    Run(form.Import1);
+    Run(Act("actionImport"));
     ASSERT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_TRUE(dialogs.Errors[0].Text.endsWith("bad.csv, line 2, column 1: the quoted field is not closed"));
     EXPECT_EQ(GrfText(), before);
@@ -82,7 +84,7 @@ TEST_F(ExportTest, GzipFilesOpenAndImportAsUnsavedGraphs)
         SCOPED_TRACE(path.toStdString());
         dialogs.Answers = {Answer::No};
         dialogs.OpenNames = {path};
-        Run(path == grf ? form.Open1 : form.Import1);
+        Run(Act(path == grf ? "actionOpen" : "actionImport"));
         EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front().Text.toStdString();
         EXPECT_EQ(Graph().Nodes.size(), 3u);
         EXPECT_EQ(Graph().Connectors.size(), 2u);
@@ -97,8 +99,8 @@ TEST_F(ExportTest, PicturesShowTheWholeGraphOrTheView)
     const QString whole = dir.filePath("whole.svg"), view = dir.filePath("view.png");
     dialogs.SaveNames = {whole, view};
     dialogs.Answers = {Answer::Yes, Answer::No};
-    Run(form.Export1);
-    Run(form.Export1);
+    Run(Act("actionExport"));
+    Run(Act("actionExport"));
     EXPECT_EQ(dialogs.Questions.size(), 2u);
     // The whole graph: vertices from cell (1, 1) to (4, 5), a cell of margin.
     QSvgRenderer svg(whole);
@@ -106,15 +108,15 @@ TEST_F(ExportTest, PicturesShowTheWholeGraphOrTheView)
     EXPECT_EQ(svg.viewBox().height(), 7 * 18);
     EXPECT_GE(svg.viewBox().width(), 6 * 18);  // and the label "FINISH B" beyond cell 4
     // The view: the size of the client area.
-    EXPECT_EQ(QImage(view).size(), form.Canvas->size());
+    EXPECT_EQ(QImage(view).size(), View()->size());
 }
 
 TEST_F(ExportTest, CetakPrintsThroughThePrintDialog)
 {
     Open(Example);
-    Run(form.Print1);  // cancelled
+    Run(Act("actionPrint"));  // cancelled
     EXPECT_EQ(dialogs.PrintDialogs, 1);
     dialogs.PrintToPdf = dir.filePath("printed.pdf");
-    Run(form.Print1);
+    Run(Act("actionPrint"));
     EXPECT_TRUE(ReadFile(dialogs.PrintToPdf).startsWith("%PDF"));
 }

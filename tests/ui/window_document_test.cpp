@@ -1,11 +1,12 @@
 // New, Open, Save, Save As, the unsaved-changes question and closing.
-#include "mainform_fixture.h"
+#include "window_fixture.h"
 
 #include "Application.h"
 #include "dialogtexts.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -19,7 +20,7 @@ namespace {
 
 const QByteArray Example = "START 1 1 A\nNODE 4 1 \nFINISH 4 5 B\nCONNECTOR 4 1 4 5\nCONNECTOR 1 1 4 1\n";
 
-class DocumentTest : public MainFormTest {
+class DocumentTest : public WindowTest {
 protected:
     // Runs a menu command as the user does, errors shown as the program shows them.
     void Run(QAction* command) { command->trigger(); }
@@ -33,26 +34,26 @@ protected:
 TEST_F(DocumentTest, NewAndOpenAskOnlyWhenTheGraphHasChanges)
 {
     const QString path = WriteFile("a.grf", Example);
-    Run(form.New1);
+    Run(Act("actionNew"));
     EXPECT_TRUE(dialogs.Questions.empty());
 
-    form.OriginX = -40;
+    View()->setGrid(ActualSize.Grid(-40, 0));
     dialogs.OpenNames = {path};
-    Run(form.Open1);
+    Run(Act("actionOpen"));
     EXPECT_TRUE(dialogs.Questions.empty());
     EXPECT_EQ(Graph().Nodes.size(), 3u);
     EXPECT_EQ(Doc().FileName(), path);
-    EXPECT_EQ(form.StatusBarText(), path);
+    EXPECT_EQ(StatusText(), path);
     EXPECT_FALSE(Doc().Modified());
-    EXPECT_EQ(form.OriginX, -40);  // the view stays where it was
+    EXPECT_EQ(View()->grid().OriginX, -40);  // the view stays where it was
 
     Doc().AddNode(9, 9);
     dialogs.Answers = {Answer::No};
-    Run(form.New1);
+    Run(Act("actionNew"));
     EXPECT_EQ(dialogs.Questions.size(), 1u);
     EXPECT_TRUE(Graph().Nodes.empty());
     EXPECT_TRUE(Doc().FileName().isEmpty());
-    EXPECT_TRUE(form.StatusBarText().isEmpty());
+    EXPECT_TRUE(StatusText().isEmpty());
 }
 
 TEST_F(DocumentTest, TheQuestionsAnswersDecideWhatHappens)
@@ -77,20 +78,20 @@ TEST_F(DocumentTest, TheQuestionsAnswersDecideWhatHappens)
         {"Open, Yes, save dialog cancelled", true, Answer::Yes, "", false, 1, 0},
     };
     for (const Case& c : cases) {
-        TMainForm window;
+        MainWindow window;
         FakeDialogs script;
-        window.Document().AddNode(3, 3);
+        window.document().AddNode(3, 3);
         script.Answers = {c.Reply};
         if (!c.SaveAs.isEmpty())
             script.SaveNames = {c.SaveAs};
-        (c.Open ? window.Open1 : window.New1)->trigger();
+        window.findChild<QAction*>(c.Open ? "actionOpen" : "actionNew")->trigger();
         ASSERT_EQ(script.Questions.size(), 1u) << c.Name;
         EXPECT_EQ(script.Questions[0].Text, "Arsip belum disimpan.\r\nSimpan sekarang?");
         EXPECT_EQ(script.Questions[0].Title, "Penyunting Verteks");
         EXPECT_EQ(script.SaveDialogs, c.SaveDialogs) << c.Name;
         EXPECT_EQ(script.OpenDialogs, c.OpenDialogs) << c.Name;
-        EXPECT_EQ(window.Document().Graph().Nodes.empty(), c.Cleared) << c.Name;
-        EXPECT_EQ(window.Document().Modified(), !c.Cleared) << c.Name;
+        EXPECT_EQ(window.document().Graph().Nodes.empty(), c.Cleared) << c.Name;
+        EXPECT_EQ(window.document().Modified(), !c.Cleared) << c.Name;
         if (!c.SaveAs.isEmpty()) {
             EXPECT_EQ(ReadFile(c.SaveAs), "NODE 3 3 \n") << c.Name;
         }
@@ -101,23 +102,23 @@ TEST_F(DocumentTest, SaveAsOnlyNamesAndSaveWritesWithoutAsking)
 {
     MakeChangedGraph();
     dialogs.SaveNames = {dir.filePath("named.grf")};
-    Run(form.SaveAs1);
+    Run(Act("actionSaveAs"));
     EXPECT_EQ(Doc().FileName(), dir.filePath("named.grf"));
-    EXPECT_EQ(form.StatusBarText(), Doc().FileName());
+    EXPECT_EQ(StatusText(), Doc().FileName());
     EXPECT_TRUE(Doc().Modified());
     EXPECT_FALSE(QFile::exists(Doc().FileName()));
 
     const QString existing = WriteFile("named.grf", "old contents\n");
-    Run(form.Save1);
+    Run(Act("actionSave"));
     EXPECT_EQ(ReadFile(existing), "NODE 3 3 \n");
     EXPECT_FALSE(Doc().Modified());
     EXPECT_TRUE(dialogs.Questions.empty());
     EXPECT_EQ(dialogs.SaveDialogs, 1);
 
     // Save on an unnamed graph asks for a name; cancelling writes nothing.
-    Run(form.New1);
+    Run(Act("actionNew"));
     MakeChangedGraph();
-    Run(form.Save1);
+    Run(Act("actionSave"));
     EXPECT_EQ(dialogs.SaveDialogs, 2);
     EXPECT_TRUE(Doc().FileName().isEmpty());
     EXPECT_TRUE(Doc().Modified());
@@ -131,7 +132,7 @@ TEST_F(DocumentTest, SavingNeverDestroysTheOldFile)
 
     // A file that cannot be created: its folder is a regular file.
     Doc().SetFileName(WriteFile("plain", "") + "/inside.grf");
-    Run(form.Save1);
+    Run(Act("actionSave"));
     ASSERT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_EQ(dialogs.Errors[0].Text, "Cannot create file " + Doc().FileName() + ".");
     EXPECT_EQ(dialogs.Errors[0].Title, "Lintara");
@@ -145,7 +146,7 @@ TEST_F(DocumentTest, SavingNeverDestroysTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 1000;
     setrlimit(RLIMIT_FSIZE, &small);
-    Run(form.Save1);
+    Run(Act("actionSave"));
     setrlimit(RLIMIT_FSIZE, &saved);
     ASSERT_EQ(dialogs.Errors.size(), 2u);
     EXPECT_EQ(dialogs.Errors[1].Text, "Cannot write file " + path + ".");
@@ -156,7 +157,7 @@ TEST_F(DocumentTest, SavingNeverDestroysTheOldFile)
     // The Yes of New ends the command when its save fails: the graph stays.
     dialogs.Answers = {Answer::Yes};
     Doc().SetFileName(dir.filePath("plain") + "/x.grf");
-    Run(form.New1);
+    Run(Act("actionNew"));
     EXPECT_EQ(Graph().Nodes.size(), 1u);
     EXPECT_TRUE(Doc().Modified());
 }
@@ -166,7 +167,7 @@ TEST_F(DocumentTest, OpenFailuresAreReportedNotTakenForSuccess)
     Open("NODE 3 3 \n");
     const QString missing = dir.filePath("missing.grf");
     dialogs.OpenNames = {missing};
-    Run(form.Open1);
+    Run(Act("actionOpen"));
     ASSERT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_EQ(dialogs.Errors[0].Text, "Cannot open file " + missing + ".");
     EXPECT_TRUE(Graph().Nodes.empty());
@@ -176,7 +177,7 @@ TEST_F(DocumentTest, OpenFailuresAreReportedNotTakenForSuccess)
     // A file that opens but fails at its first read (the process's memory
     // at address 0): a read failure, not an empty graph.
     dialogs.OpenNames = {"/proc/self/mem"};
-    Run(form.Open1);
+    Run(Act("actionOpen"));
     ASSERT_EQ(dialogs.Errors.size(), 2u);
     EXPECT_EQ(dialogs.Errors[1].Text, "Cannot read file /proc/self/mem.");
 }
@@ -189,10 +190,10 @@ TEST_F(DocumentTest, NamesSurviveSaveAndOpenByteForByte)
         Doc().SetName(Doc().AddNode(col++, 0), name);
     const QString path = dir.filePath("names.grf");
     Doc().SetFileName(path);
-    Run(form.Save1);
-    Run(form.New1);
+    Run(Act("actionSave"));
+    Run(Act("actionNew"));
     dialogs.OpenNames = {path};
-    Run(form.Open1);
+    Run(Act("actionOpen"));
     col = 0;
     for (const char* name : names)
         EXPECT_STREQ(Doc().NodeAt(col++, 0)->GetName(), name);
@@ -214,11 +215,11 @@ TEST_F(DocumentTest, ClosingWithChangesAsksFirst)
         {"Yes, save cancelled", true, Answer::Yes, "", false},
     };
     for (const auto& c : cases) {
-        TMainForm window;
+        MainWindow window;
         FakeDialogs script;
         window.show();
         if (c.Changed)
-            window.Document().AddNode(0, 0);
+            window.document().AddNode(0, 0);
         script.Answers = {c.Reply};
         if (!c.SaveAs.isEmpty())
             script.SaveNames = {dir.filePath(c.SaveAs)};
@@ -237,7 +238,7 @@ TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
     SetDialogs(nullptr);
     MakeChangedGraph();
     const QString path = dir.filePath("real");
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [path] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Arsip belum disimpan.\r\nSimpan sekarang?");
@@ -245,23 +246,24 @@ TEST_F(DocumentTest, TheRealQuestionBoxAndFileDialogWork)
         EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Ya");
         EXPECT_EQ(box->button(QMessageBox::No)->text(), "&Tidak");
         EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "&Batal");
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
+            dialog->setDirectory(QFileInfo(path).path());  // as the user goes there
             name->clear();
             QTest::keyClicks(name, "real");
             QTest::keyClick(name, Qt::Key_Return);
         });
         box->button(QMessageBox::Yes)->click();
     });
-    form.SaveDialog1.LastName = dir.filePath("start.grf");
-    form.New1->trigger();
+    Act("actionNew")->trigger();
     SetDialogs(&dialogs);
     // Saved under the typed name with the default suffix, then cleared by New.
     EXPECT_EQ(ReadFile(path + ".grf"), "NODE 3 3 \n");
-    EXPECT_EQ(form.SaveDialog1.LastName, path + ".grf");
+    Act("actionSaveAs")->trigger();  // cancelled: it starts at the name of the last save
+    EXPECT_EQ(dialogs.LastSave.LastName, path + ".grf");
     EXPECT_TRUE(Graph().Nodes.empty());
 }
 
@@ -283,7 +285,7 @@ TEST_F(DocumentTest, TheRealErrorBoxOffersToSkipFromTheSecondBoxOn)
         (skip ? skip : box->button(QMessageBox::Ok))->click();
     });
     answerer.start(10);
-    form.LoadFromFile(WriteFile("bad.grf", "EDGE\nEDGE\nEDGE\nNODE 1 1\n"));
+    form.start({WriteFile("bad.grf", "EDGE\nEDGE\nEDGE\nNODE 1 1\n")});
     answerer.stop();
     SetDialogs(&dialogs);
     EXPECT_EQ(offered, QList<bool>({false, true}));
@@ -340,8 +342,8 @@ TEST_F(DocumentTest, QtsOwnDialogsSpeakTheUsersLanguageOrIndonesian)
         }
     });
     answerer.start(10);
-    form.SaveDialog1.LastName = existing;
-    EXPECT_EQ(Dialogs().SaveFileName(&form, form.SaveDialog1), "");
+    FileDialogSettings settings{"Simpan sebagai", "Arsip verteks (*.grf)", "grf", existing};
+    EXPECT_EQ(Dialogs().SaveFileName(&form, settings), "");
     answerer.stop();
     SetDialogs(&dialogs);
     EXPECT_EQ(dialogButtons, QStringList({"Batal", "Simpan"}));
@@ -361,7 +363,7 @@ TEST_F(DocumentTest, OpeningAnotherFormatImportsItAndSaveNeverWritesOverIt)
         const QString path = WriteFile(name, graphml);
         dialogs.Answers = {Answer::No};
         dialogs.OpenNames = {path};
-        Run(form.Open1);
+        Run(Act("actionOpen"));
         EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front().Text.toStdString();
         EXPECT_EQ(Graph().Nodes.size(), 3u);
         EXPECT_EQ(Graph().Connectors.size(), 2u);
@@ -370,12 +372,12 @@ TEST_F(DocumentTest, OpeningAnotherFormatImportsItAndSaveNeverWritesOverIt)
 
         // "Simpan" asks for a name; cancelled, nothing is written.
         const int saveDialogs = dialogs.SaveDialogs;
-        Run(form.Save1);
+        Run(Act("actionSave"));
         EXPECT_EQ(dialogs.SaveDialogs, saveDialogs + 1);
         EXPECT_EQ(ReadFile(path), graphml);
     }
     dialogs.SaveNames = {dir.filePath("karate-saved.grf")};
-    Run(form.Save1);
+    Run(Act("actionSave"));
     EXPECT_TRUE(ReadFile(dir.filePath("karate-saved.grf")).startsWith("NODE "));
     EXPECT_FALSE(Doc().Modified());
 }

@@ -1,50 +1,51 @@
 // The file commands: New, Open, Save, Save As, the unsaved-changes question,
 // and closing the window. The document reads and writes; the window asks.
-#include "Main.h"
+#include "mainwindow.h"
 
 #include "Application.h"
 #include "Utilfuncs.h"
 #include "check.h"
 #include "formatdetect.h"
+#include "graphdocument.h"
 #include "gzipfile.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
-#include <QFile>
 
 #include <memory>
 
-bool TMainForm::ShowReadMessage(const std::string& text, bool offerSkip)
+bool MainWindow::showReadMessage(const std::string& text, bool offerSkip)
 {
     const QString shown = BoxText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     if (offerSkip)
-        return Dialogs().ErrorBoxOfferingSkip(this, shown, Caption());
-    Dialogs().ErrorBox(this, shown, Caption());
+        return Dialogs().ErrorBoxOfferingSkip(this, shown, caption());
+    Dialogs().ErrorBox(this, shown, caption());
     return false;
 }
 
-bool TMainForm::QuerySaveChanges()
+bool MainWindow::querySaveChanges()
 {
-    if (!Doc->Modified())
+    if (!m_document->Modified())
         return true;
-    switch (Dialogs().QuestionBox(this, QString::fromStdString(LoadStr(1)), Caption())) {
+    switch (Dialogs().QuestionBox(this, QString::fromStdString(LoadStr(1)), caption())) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:
         // Cancelling the save dialog cancels the whole command: the changes
         // are not thrown away unsaved.
-        return Save1Click();
+        return save();
     case Answer::No:
         break;
     }
     return true;
 }
 
-MessageHandler TMainForm::ReadMessageBoxes()
+MessageHandler MainWindow::readMessageBoxes()
 {
     // One box per bad line; from the second box of a read on, the user may
     // skip the remaining messages, and the reading goes on to the end.
@@ -55,11 +56,11 @@ MessageHandler TMainForm::ReadMessageBoxes()
     auto shown = std::make_shared<Shown>();
     return [this, shown](const std::string& text) {
         if (!shown->Skipping)
-            shown->Skipping = ShowReadMessage(text, ++shown->Boxes > 1);
+            shown->Skipping = showReadMessage(text, ++shown->Boxes > 1);
     };
 }
 
-void TMainForm::LoadFromFile(const QString& name)
+void MainWindow::load(const QString& name)
 {
     // A file of another format comes in as imported: unsaved and without a
     // file name, so that "Simpan" asks for a .grf name instead of writing
@@ -73,51 +74,47 @@ void TMainForm::LoadFromFile(const QString& name)
     } catch (const FileError&) {
     }
     if (format && (*format != GraphFormat::Grf || IsGzipFile(localName))) {
-        ImportFile(name, *format);
+        importFile(name, *format);
         return;
     }
-    Doc->Load(name, ReadMessageBoxes());
+    m_document->Load(name, readMessageBoxes());
 }
 
-void TMainForm::SaveToFile(const QString& name)
+void MainWindow::newFile()
 {
-    Doc->SaveToFile(name);
-}
-
-void TMainForm::New1Click()
-{
-    if (!QuerySaveChanges())
+    if (!querySaveChanges())
         return;
-    Doc->New();
+    m_document->New();
+    showFileName();
 }
 
-void TMainForm::Open1Click()
+void MainWindow::openFile()
 {
-    if (!QuerySaveChanges())
+    if (!querySaveChanges())
         return;
-    const QString chosen = Dialogs().OpenFileName(this, OpenDialog1);
+    const QString chosen = Dialogs().OpenFileName(this, m_openDialog);
     if (chosen.isEmpty())
         return;
-    LoadFromFile(chosen);
+    load(chosen);
 }
 
-bool TMainForm::Save1Click()
+bool MainWindow::save()
 {
-    if (Doc->FileName().isEmpty())
-        SaveAs1Click();
-    if (Doc->FileName().isEmpty())
+    if (m_document->FileName().isEmpty())
+        saveAs();
+    if (m_document->FileName().isEmpty())
         return false;
-    SaveToFile(Doc->FileName());
+    m_document->SaveToFile(m_document->FileName());
     return true;
 }
 
-void TMainForm::SaveAs1Click()
+void MainWindow::saveAs()
 {
-    const QString chosen = Dialogs().SaveFileName(this, SaveDialog1);
+    const QString chosen = Dialogs().SaveFileName(this, m_saveDialog);
     if (chosen.isEmpty())
         return;
-    Doc->SetFileName(chosen);
-    LINTARA_ASSERT(!Doc->FileName().isEmpty());
+    m_document->SetFileName(chosen);
+    LINTARA_ASSERT(!m_document->FileName().isEmpty());
 }
 
 namespace {
@@ -134,13 +131,13 @@ QString DroppedFile(const QMimeData* data)
 
 }  // namespace
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!DroppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QString file = DroppedFile(event->mimeData());
     if (file.isEmpty())
@@ -150,19 +147,19 @@ void TMainForm::dropEvent(QDropEvent* event)
     // changes and any error box do not run inside the drag.
     QTimer::singleShot(0, this, [this, file] {
         RunHandler([&] {
-            if (QuerySaveChanges())
-                LoadFromFile(file);
+            if (querySaveChanges())
+                load(file);
         });
     });
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing by any means asks before unsaved changes are lost; a save that
     // is cancelled or fails keeps the window open.
     event->ignore();
     try {
-        if (!QuerySaveChanges())
+        if (!querySaveChanges())
             return;
     } catch (const std::exception& error) {
         ShowApplicationError(QString::fromLocal8Bit(error.what()));

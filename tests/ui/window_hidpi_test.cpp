@@ -2,20 +2,20 @@
 // main sets QT_SCALE_FACTOR=2): the canvas image holds the picture at the
 // screen's resolution, the inverting feedback lands on it, and the pointer
 // still works in widget pixels.
-#include "mainform_fixture.h"
+#include "window_fixture.h"
 
 #include "lookandfeel.h"
 
 namespace {
 
-class HiDpiTest : public MainFormTest {
+class HiDpiTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        MainFormTest::SetUp();
-        ASSERT_EQ(form.Canvas->devicePixelRatioF(), 2.0) ;
+        WindowTest::SetUp();
+        ASSERT_EQ(View()->devicePixelRatioF(), 2.0) ;
         Open("NODE 1 1 \nNODE 5 1 \nNODE 4 3 \n");
-        form.Invalidate();
+        View()->repaintAll();
     }
     // The image pixel at twice the widget point.
     QRgb ImagePixel(QPoint widget) const { return Pixel(2 * widget.x(), 2 * widget.y()); }
@@ -32,7 +32,7 @@ protected:
     // A cell in image pixels.
     QRect ImageCell(int col, int row) const
     {
-        const PixelPoint corner = form.CellToClient(col, row);
+        const PixelPoint corner = View()->grid().CellToClient(col, row);
         return QRect(2 * corner.X, 2 * corner.Y, 2 * 18, 2 * 18);
     }
 };
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(HiDpiTest, ThePictureIsDrawnAtTwiceTheWidgetSize)
 {
-    EXPECT_EQ(form.Canvas->Ratio(), 2);
-    EXPECT_EQ(form.Canvas->Image().size(), form.Canvas->size() * 2);
+    EXPECT_EQ(View()->ratio(), 2);
+    EXPECT_EQ(View()->image().size(), View()->size() * 2);
     const QRgb background = ImagePixel(At(8, 8));
     // The disc of (4, 3) fills its 36-pixel cell: across its middle row the
     // picture differs from the background over more than 18 pixels.
@@ -58,33 +58,33 @@ TEST_F(HiDpiTest, ThePictureIsDrawnAtTwiceTheWidgetSize)
 TEST_F(HiDpiTest, DragFeedbackInvertsTheImageCellAndRemovesItself)
 {
     Press(Qt::LeftButton, 1, 1);
-    const QImage before = form.Canvas->Image().copy();
+    const QImage before = View()->image().copy();
     MoveTo(3, 3);
-    const QImage dragged = form.Canvas->Image().copy();
+    const QImage dragged = View()->image().copy();
     // Only the two cells' outlines change (each at least the marker's side).
     const QRect changed = Changed(before, dragged);
     EXPECT_TRUE((ImageCell(1, 1) | ImageCell(3, 3)).contains(changed)) << changed.x() << "," << changed.y();
     EXPECT_TRUE(Changed(before, dragged).intersects(ImageCell(3, 3)));
     EXPECT_NE(dragged.pixel(ImageCell(3, 3).topLeft()), before.pixel(ImageCell(3, 3).topLeft()));
     MoveTo(1, 1);
-    EXPECT_EQ(form.Canvas->Image(), before);
+    EXPECT_EQ(View()->image(), before);
     Release(Qt::LeftButton, 1, 1);
 }
 
 TEST_F(HiDpiTest, RubberBandRunsBetweenTheImageCentresAndRemovesItself)
 {
-    Choose(1, 1, "PopupConnectNode");
-    ASSERT_EQ(form.MouseMode, Connecting);
-    const QImage before = form.Canvas->Image().copy();
+    Choose(1, 1, "actionConnectVertex");
+    ASSERT_EQ(Pointer(), Qt::CrossCursor);
+    const QImage before = View()->image().copy();
     MoveTo(9, 1);
     // The 1-pixel line lies on the row through the image centre of row 1.
     const int y = 2 * At(9, 1).y();
-    const QRect changed = Changed(before, form.Canvas->Image());
+    const QRect changed = Changed(before, View()->image());
     EXPECT_EQ(changed.top(), y);
     EXPECT_EQ(changed.bottom(), y);
     EXPECT_EQ(changed.right(), 2 * At(9, 1).x());
     MoveTo(1, 1);
-    EXPECT_EQ(form.Canvas->Image(), before);
+    EXPECT_EQ(View()->image(), before);
     Press(Qt::LeftButton, 9, 9);
     Release(Qt::LeftButton, 9, 9);
 }
@@ -92,12 +92,12 @@ TEST_F(HiDpiTest, RubberBandRunsBetweenTheImageCentresAndRemovesItself)
 TEST_F(HiDpiTest, ClicksAndZoomsWorkInWidgetPixels)
 {
     Click(7, 6);
-    EXPECT_EQ((Cell{form.CursorCol, form.CursorRow}), (Cell{7, 6}));
+    EXPECT_EQ(View()->cursorCell(), (Cell{7, 6}));
     // Cells shared by pixels: a ratio that divides the cells per pixel keeps
     // the screen's resolution, another falls back to widget pixels.
     for (const auto& c : {std::pair{Zoom{1, 4}, 2}, std::pair{Zoom{1, 3}, 1}, std::pair{Zoom{1, 2}, 2}}) {
-        form.SetView(c.first.Grid(0, 0));
-        EXPECT_EQ(form.Canvas->Ratio(), c.second) << c.first.Cells;
-        EXPECT_EQ(form.Canvas->Image().size(), form.Canvas->size() * c.second);
+        View()->setGrid(c.first.Grid(0, 0));
+        EXPECT_EQ(View()->ratio(), c.second) << c.first.Cells;
+        EXPECT_EQ(View()->image().size(), View()->size() * c.second);
     }
 }
