@@ -301,7 +301,10 @@ private:
 }  // namespace
 
 LineReader::LineReader(TStream& stream, std::size_t bufferSize)
-    : Stream(stream), Buffer(new char[bufferSize > 0 ? bufferSize : 1]), Size(bufferSize > 0 ? bufferSize : 1)
+    : Stream(stream),
+      Buffer(new char[bufferSize > 0 ? bufferSize : 1]),
+      Size(bufferSize > 0 ? bufferSize : 1),
+      MaxLine(stream.ReadLimit())
 {
 }
 
@@ -337,6 +340,8 @@ bool LineReader::Next(std::string_view& line)
         const char* p = begin;
         while (p != stop && *p != '\n' && *p != '\r')
             ++p;
+        if (static_cast<std::size_t>(p - begin) > MaxLine - (joined ? Joined.size() : 0))
+            Stream.FailRead();
         if (p == stop) {
             if (!joined)
                 Joined.clear();

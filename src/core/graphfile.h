@@ -43,7 +43,10 @@
 // Receives the text of each bad line's message, in file order.
 using MessageHandler = std::function<void(const std::string&)>;
 
-// Splits a stream into lines, reading it in large blocks.
+// Splits a stream into lines, reading it in large blocks. A line longer
+// than the stream's ReadLimit (a pipe's or a device's) fails with the
+// stream's FailRead, so that endless bytes without a line end (/dev/zero)
+// do not fill memory.
 class LineReader {
 public:
     explicit LineReader(TStream& stream, std::size_t bufferSize = 64 * 1024);
@@ -61,6 +64,7 @@ private:
     TStream& Stream;
     std::unique_ptr<char[]> Buffer;
     std::size_t Size;
+    std::size_t MaxLine;
     std::size_t Pos = 0;
     std::size_t End = 0;
     bool AtEnd = false;

@@ -20,6 +20,11 @@ std::string FileError::Reason() const
 
 TStream::~TStream() = default;
 
+void TStream::FailRead() const
+{
+    throw StreamError("Cannot read stream");
+}
+
 FileStream::FileStream(const std::string& fileName, Mode mode) : Name(fileName)
 {
     if (mode == Mode::Read) {
@@ -32,11 +37,18 @@ FileStream::FileStream(const std::string& fileName, Mode mode) : Name(fileName)
         }
         if (Fd < 0)
             throw FileError("Cannot open file", fileName);
+        Regular = S_ISREG(info.st_mode);
     } else {
         Fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (Fd < 0)
             throw FileError("Cannot create file", fileName);
     }
+}
+
+FileStream::FileStream(int descriptor, std::string fileName) : Name(std::move(fileName)), Fd(descriptor)
+{
+    struct stat info;
+    Regular = Fd >= 0 && ::fstat(Fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 FileStream::~FileStream()
@@ -52,8 +64,18 @@ std::size_t FileStream::Read(void* buffer, std::size_t count)
         if (n >= 0)
             return static_cast<std::size_t>(n);
         if (errno != EINTR)
-            throw FileError("Cannot read file", Name);
+            FailRead();
     }
+}
+
+std::size_t FileStream::ReadLimit() const
+{
+    return Regular ? TStream::ReadLimit() : MaxUnsizedRead;
+}
+
+void FileStream::FailRead() const
+{
+    throw FileError("Cannot read file", Name);
 }
 
 void FileStream::Write(const void* buffer, std::size_t count)
@@ -91,7 +113,7 @@ std::size_t MemoryStream::Read(void* buffer, std::size_t count)
     if (Limit - Moved < n) {
         n = Limit - Moved;
         if (n == 0)
-            throw StreamError("Cannot read stream");
+            FailRead();
     }
     std::memcpy(buffer, Bytes.data() + Pos, n);
     Pos += n;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,6 +38,12 @@ private:
     int Errno;
 };
 
+// The most bytes a reader holds at once (a line, or a whole file) from a
+// file whose size is not fixed, such as a pipe or /dev/zero: beyond it the
+// read fails rather than filling memory. A regular file's size bounds what
+// is read from it.
+inline constexpr std::size_t MaxUnsizedRead = std::size_t{64} << 20;
+
 class TStream {
 public:
     TStream() = default;
@@ -49,6 +56,13 @@ public:
     virtual std::size_t Read(void* buffer, std::size_t count) = 0;
     // Writes all count bytes, or throws StreamError.
     virtual void Write(const void* buffer, std::size_t count) = 0;
+
+    // The most bytes a reader of this stream holds at once, a line or the
+    // whole content, before it gives up with FailRead: no limit unless a
+    // stream says otherwise.
+    virtual std::size_t ReadLimit() const { return std::numeric_limits<std::size_t>::max(); }
+    // Throws the StreamError of a failed Read.
+    [[noreturn]] virtual void FailRead() const;
 };
 
 // A file opened for reading, or created (truncated) for writing. Unbuffered:
@@ -62,12 +76,18 @@ public:
     // creates or truncates one (throws FileError "Cannot create file NAME").
     FileStream(const std::string& fileName, Mode mode);
     // Takes over an open descriptor; fileName names it in messages.
-    FileStream(int descriptor, std::string fileName) : Name(std::move(fileName)), Fd(descriptor) {}
+    FileStream(int descriptor, std::string fileName);
     // Closes the file if Close was not called; errors are lost then.
     ~FileStream() override;
 
     std::size_t Read(void* buffer, std::size_t count) override;   // "Cannot read file NAME"
     void Write(const void* buffer, std::size_t count) override;   // "Cannot write file NAME"
+
+    // MaxUnsizedRead for a file that is not a regular file (a pipe, a
+    // device), else no limit.
+    std::size_t ReadLimit() const override;
+    // Throws FileError "Cannot read file NAME".
+    [[noreturn]] void FailRead() const override;
 
     // Closes the file. Throws FileError "Cannot write file NAME" when the
     // system reports that written data could not be stored.
@@ -80,6 +100,7 @@ public:
 private:
     std::string Name;
     int Fd = -1;
+    bool Regular = false;  // a regular file, of a fixed size
 };
 
 class MemoryStream : public TStream {
@@ -103,6 +124,9 @@ public:
     void FailAfter(std::size_t bytes) { Limit = bytes; }
     // Makes every Read give at most this many bytes (short reads).
     void LimitReads(std::size_t chunk) { Chunk = chunk; }
+    // Makes ReadLimit give this, as a pipe's does.
+    void SetReadLimit(std::size_t bytes) { HeldLimit = bytes; }
+    std::size_t ReadLimit() const override { return HeldLimit; }
 
 private:
     std::string Bytes;
@@ -110,4 +134,5 @@ private:
     std::size_t Moved = 0;
     std::size_t Limit = static_cast<std::size_t>(-1);
     std::size_t Chunk = static_cast<std::size_t>(-1);
+    std::size_t HeldLimit = static_cast<std::size_t>(-1);
 };

@@ -3,17 +3,23 @@
 #include "gzipfile.h"
 #include "stream.h"
 
+#include <memory>
+
 std::string ReadFileBytes(const std::string& fileName)
 {
     FileStream in(fileName, FileStream::Mode::Read);
+    const std::size_t limit = in.ReadLimit();
+    // Read into a block and appended: the string grows by doubling, and a
+    // small file costs no more than its own size.
+    constexpr std::size_t block = 1 << 16;
+    const std::unique_ptr<char[]> buffer(new char[block]);
     std::string bytes;
-    constexpr std::size_t block = 1 << 20;
     for (;;) {
-        const std::size_t used = bytes.size();
-        bytes.resize(used + block);
-        const std::size_t got = in.Read(bytes.data() + used, block);
-        bytes.resize(used + got);
+        const std::size_t got = in.Read(buffer.get(), block);
         if (got == 0)
             return IsGzip(bytes) ? Gunzip(bytes, fileName) : bytes;
+        if (got > limit - bytes.size())
+            in.FailRead();
+        bytes.append(buffer.get(), got);
     }
 }

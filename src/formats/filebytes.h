@@ -4,6 +4,8 @@
 
 #include <string>
 
-// Throws FileError "Cannot open file NAME" or "Cannot read file NAME", and
-// FormatError for damaged or oversized gzip data.
+// Throws FileError "Cannot open file NAME" or "Cannot read file NAME", the
+// latter also for a file that is not a regular file (a pipe, a device) and
+// gives more than MaxUnsizedRead bytes; throws FormatError for damaged or
+// oversized gzip data.
 std::string ReadFileBytes(const std::string& fileName);
