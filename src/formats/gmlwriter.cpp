@@ -9,7 +9,8 @@
 namespace {
 
 // The text as a GML string: printable ASCII but '"' and '&' as it is, every
-// other character (decoded from UTF-8; a byte that is not UTF-8 as itself) as "&#NN;".
+// other character (decoded from UTF-8) as "&#NN;", and a byte that is not
+// UTF-8 as it is.
 std::string Escaped(std::string_view text)
 {
     std::string out = "\"";
@@ -35,6 +36,13 @@ std::string Escaped(std::string_view text)
             }
         } else {
             length = 1;
+        }
+        if (length == 1 && c >= 0x80) {
+            // A byte that is not UTF-8 goes as it is: the reader keeps such
+            // bytes, while "&#NN;" would read back as the character NN in UTF-8.
+            out += static_cast<char>(c);
+            ++i;
+            continue;
         }
         out += "&#" + std::to_string(code) + ";";
         i += length;

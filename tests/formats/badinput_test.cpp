@@ -45,6 +45,10 @@ const BadInput BadInputs[] = {
     {"json_unknown_vertex", GraphFormat::Json, "{\"nodes\": [{\"id\": 1}], \"links\": [{\"source\": 1, \"target\": \"1\"}]}",
      "", "links[0] names an unknown vertex \"1\""},
     {"json_node_without_id", GraphFormat::Json, "{\"nodes\": [{\"id\": 1}, {\"name\": 2}]}", "", "nodes[1] has no \"id\""},
+    // Numbers beyond a double (the first as fuzz_json found it).
+    {"json_number_overflow", GraphFormat::Json, "1e3018446744073709551616\nra p", "", "number overflow parsing '1e30"},
+    {"json_x_overflow", GraphFormat::Json, "{\"nodes\": [{\"id\": 1, \"x\": 1e400, \"y\": 0}]}", "",
+     "number overflow parsing '1e400'"},
 };
 
 }  // namespace

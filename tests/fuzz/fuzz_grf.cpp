@@ -55,7 +55,7 @@ Shape ShapeOf(const ZGraph& g)
 
 [[noreturn]] void Fail(const char* what)
 {
-    std::fprintf(stderr, "fuzz_reader: %s\n", what);
+    std::fprintf(stderr, "fuzz_grf: %s\n", what);
     std::abort();
 }
 

@@ -1,0 +1,40 @@
+// Inputs that failed the round trip of the fuzz targets (tests/fuzz), kept in
+// tests/data/fuzz: each reads as the graph it holds, and that graph written
+// in the same format reads back the same.
+#include "formats_fixture.h"
+
+namespace {
+
+struct Find {
+    const char* File;
+    GraphFormat Format;
+    const char* Grf;  // the graph read, as the editor writes it
+};
+
+const Find Finds[] = {
+    // The GML writer wrote a byte that is not UTF-8 (Latin-1 here) as "&#NN;",
+    // which reads back as the character NN in UTF-8.
+    {"gml_latin1_label.gml", GraphFormat::Gml, "NODE 1 2 Kopi \xA6 Tubruk\nNODE 3 2 Caf\xE9\nCONNECTOR 1 2 3 2\n"},
+    // Positions a denormal apart made the scale of the snapping infinite,
+    // and positions from -1e308 to 1e308 made their spread infinite: cells
+    // from NaN, and a signed overflow looking for a free cell.
+    {"json_tiny_distances.json", GraphFormat::Json, "NODE 0 0 1\nNODE 0 3 2\nCONNECTOR 0 0 0 3\n"},
+    {"json_huge_spread.json", GraphFormat::Json, "NODE 3 0 1\nNODE 0 0 2\nCONNECTOR 3 0 0 0\n"},
+};
+
+}  // namespace
+
+TEST_F(FormatsTest, WhatTheFuzzersFoundReadsBackTheSame)
+{
+    for (const Find& find : Finds) {
+        SCOPED_TRACE(find.File);
+        const auto first = ReadGraphFile(std::string(LINTARA_TEST_DATA) + "/fuzz/" + find.File, find.Format, {});
+        EXPECT_EQ(GrfOf(*first), find.Grf);
+        const std::string written = Dir + "/written." + InfoOf(find.Format).Name;
+        WriteGraphFile(*first, written, find.Format);
+        std::vector<std::string> messages;
+        const auto second = ReadGraphFile(written, find.Format, [&](const std::string& m) { messages.push_back(m); });
+        EXPECT_EQ(GrfOf(*second), GrfOf(*first));
+        EXPECT_TRUE(messages.empty());
+    }
+}
