@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,11 @@ bool IsGzip(std::string_view head)
 
 bool IsGzipFile(const std::string& fileName)
 {
+    // A pipe gives its bytes once: looking at them first would leave the
+    // reader nothing. Only a regular file is looked at.
+    struct stat info;
+    if (::stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
     std::ifstream in(fileName, std::ios::binary);
     char head[2] = {};
     return in.read(head, 2) && IsGzip(std::string_view(head, 2));

@@ -11,7 +11,8 @@
 
 // Whether the bytes start as gzip data does (1f 8b).
 bool IsGzip(std::string_view head);
-// Whether the file starts with gzip's magic bytes; false when it cannot be read.
+// Whether the file starts with gzip's magic bytes; false when it cannot be
+// read or is not a regular file (a pipe's bytes are read once, by the reader).
 bool IsGzipFile(const std::string& fileName);
 
 // The most a file may grow to when decompressed: 4 GiB, or half the

@@ -46,9 +46,9 @@ const BadInput BadInputs[] = {
      "", "links[0] names an unknown vertex \"1\""},
     {"json_node_without_id", GraphFormat::Json, "{\"nodes\": [{\"id\": 1}, {\"name\": 2}]}", "", "nodes[1] has no \"id\""},
     // Numbers beyond a double (the first as fuzz_json found it).
-    {"json_number_overflow", GraphFormat::Json, "1e3018446744073709551616\nra p", "", "number overflow parsing '1e30"},
-    {"json_x_overflow", GraphFormat::Json, "{\"nodes\": [{\"id\": 1, \"x\": 1e400, \"y\": 0}]}", "",
-     "number overflow parsing '1e400'"},
+    {"json_number_overflow", GraphFormat::Json, "1e3018446744073709551616\nra p", ", line 1, column 1", "the number 1e30"},
+    {"json_x_overflow", GraphFormat::Json, "{\"nodes\": [{\"id\": 1, \"x\": 1e400, \"y\": 0}]}", ", line 1, column 27",
+     "the number 1e400 is out of range"},
 };
 
 }  // namespace
