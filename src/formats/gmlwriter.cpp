@@ -37,9 +37,13 @@ std::string Escaped(std::string_view text)
         } else {
             length = 1;
         }
-        if (length == 1 && c >= 0x80) {
-            // A byte that is not UTF-8 goes as it is: the reader keeps such
-            // bytes, while "&#NN;" would read back as the character NN in UTF-8.
+        // "&#NN;" reads back as the character NN in its shortest UTF-8. A byte
+        // that is not such UTF-8 (a Latin-1 byte, an overlong or surrogate
+        // sequence's first byte, NUL) goes as it is: the reader keeps it.
+        const std::size_t shortest = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        const bool readsBack = code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) &&
+                               length == shortest && !(length == 1 && c >= 0x80);
+        if (!readsBack) {
             out += static_cast<char>(c);
             ++i;
             continue;

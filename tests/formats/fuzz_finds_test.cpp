@@ -3,21 +3,28 @@
 // in the same format reads back the same.
 #include "formats_fixture.h"
 
+#include <string>
+
+using namespace std::string_literals;
+
 namespace {
 
 struct Find {
     const char* File;
     GraphFormat Format;
-    const char* Grf;  // the graph read, as the editor writes it
+    std::string Grf;  // the graph read, as the editor writes it
 };
 
 const Find Finds[] = {
     // The GML writer wrote a byte that is not UTF-8 (Latin-1 here) as "&#NN;",
     // which reads back as the character NN in UTF-8.
     {"gml_latin1_label.gml", GraphFormat::Gml, "NODE 1 2 Kopi \xA6 Tubruk\nNODE 3 2 Caf\xE9\nCONNECTOR 1 2 3 2\n"},
-    // Positions a denormal apart made the scale of the snapping infinite,
-    // and positions from -1e308 to 1e308 made their spread infinite: cells
-    // from NaN, and a signed overflow looking for a free cell.
+    // ... and NUL as "&#0;", an overlong or surrogate sequence as a character,
+    // none of which reads back as the bytes it was.
+    {"gml_nul_overlong_surrogate.gml", GraphFormat::Gml,
+     "NODE 1 2 a\0b\x01" "c\nNODE 3 2 \xC0\x80\xED\xA0\x80\xF4\x90\x80\x80\nCONNECTOR 1 2 3 2\n"s},
+    // Positions a denormal apart (an infinite scale) and from -1e308 to
+    // 1e308 (an infinite spread) gave cells from NaN and a signed overflow.
     {"json_tiny_distances.json", GraphFormat::Json, "NODE 0 0 1\nNODE 0 3 2\nCONNECTOR 0 0 0 3\n"},
     {"json_huge_spread.json", GraphFormat::Json, "NODE 3 0 1\nNODE 0 0 2\nCONNECTOR 3 0 0 0\n"},
 };
