@@ -8,6 +8,28 @@
 
 namespace {
 
+// The shortest UTF-8 of a character, as the reader makes it of "&#NN;".
+std::string Utf8Of(unsigned long code)
+{
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
 // The text as a GML string: printable ASCII but '"' and '&' as it is, every
 // other character (decoded from UTF-8) as "&#NN;", and a byte that is not
 // UTF-8 as it is.
@@ -40,9 +62,8 @@ std::string Escaped(std::string_view text)
         // "&#NN;" reads back as the character NN in its shortest UTF-8. A byte
         // that is not such UTF-8 (a Latin-1 byte, an overlong or surrogate
         // sequence's first byte, NUL) goes as it is: the reader keeps it.
-        const std::size_t shortest = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
         const bool readsBack = code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) &&
-                               length == shortest && !(length == 1 && c >= 0x80);
+                               !(length == 1 && c >= 0x80) && Utf8Of(code) == text.substr(i, length);
         if (!readsBack) {
             out += static_cast<char>(c);
             ++i;

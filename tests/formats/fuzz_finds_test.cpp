@@ -19,10 +19,10 @@ const Find Finds[] = {
     // The GML writer wrote a byte that is not UTF-8 (Latin-1 here) as "&#NN;",
     // which reads back as the character NN in UTF-8.
     {"gml_latin1_label.gml", GraphFormat::Gml, "NODE 1 2 Kopi \xA6 Tubruk\nNODE 3 2 Caf\xE9\nCONNECTOR 1 2 3 2\n"},
-    // ... and NUL as "&#0;", an overlong or surrogate sequence as a character,
-    // none of which reads back as the bytes it was.
-    {"gml_nul_overlong_surrogate.gml", GraphFormat::Gml,
-     "NODE 1 2 a\0b\x01" "c\nNODE 3 2 \xC0\x80\xED\xA0\x80\xF4\x90\x80\x80\nCONNECTOR 1 2 3 2\n"s},
+    // ... and NUL as "&#0;", an overlong, surrogate, beyond U+10FFFF or F9-led
+    // sequence as a character, none of which reads back as the bytes it was.
+    {"gml_bytes_not_utf8.gml", GraphFormat::Gml,
+     "NODE 1 2 a\0b\x01" "c\nNODE 3 2 \xC0\x80\xED\xA0\x80\xF4\x90\x80\x80\xF9\x89\x89\x89\nCONNECTOR 1 2 3 2\n"s},
     // Positions a denormal apart (an infinite scale) and from -1e308 to
     // 1e308 (an infinite spread) gave cells from NaN and a signed overflow.
     {"json_tiny_distances.json", GraphFormat::Json, "NODE 0 0 1\nNODE 0 3 2\nCONNECTOR 0 0 0 3\n"},

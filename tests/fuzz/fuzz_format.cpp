@@ -115,10 +115,16 @@ void Compare(const Shape& first, const Shape& second)
         Fail(std::to_string(first.Nodes.size()) + " vertices read back as " + std::to_string(second.Nodes.size()));
     for (std::size_t i = 0; i < first.Nodes.size(); ++i) {
         const Shape::Vertex &a = first.Nodes[i], &b = second.Nodes[i];
-        if (!(a == b))
-            Fail("vertex " + std::to_string(i) + " " + Shown(a.Name) + " at " + std::to_string(a.X) + "," +
-                 std::to_string(a.Y) + " read back as " + Shown(b.Name) + " at " + std::to_string(b.X) + "," +
-                 std::to_string(b.Y));
+        if (!(a == b)) {
+            // The names from a little before their first difference.
+            std::size_t at = 0;
+            while (at < a.Name.size() && at < b.Name.size() && a.Name[at] == b.Name[at])
+                ++at;
+            const std::size_t from = at > 20 ? at - 20 : 0;
+            Fail("vertex " + std::to_string(i) + " " + Shown(a.Name.substr(from)) + " at " + std::to_string(a.X) +
+                 "," + std::to_string(a.Y) + " read back as " + Shown(b.Name.substr(from)) + " at " +
+                 std::to_string(b.X) + "," + std::to_string(b.Y) + " (names from byte " + std::to_string(from) + ")");
+        }
     }
     if (first.Start != second.Start || first.End != second.End)
         Fail("START " + std::to_string(first.Start) + " and FINISH " + std::to_string(first.End) +
