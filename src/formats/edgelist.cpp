@@ -130,6 +130,20 @@ void WriteEdgeList(const ZGraph& graph, TStream& out, const MessageHandler& onMe
     }
 
     LineWriter writer(out);
+    // A first line that the reader would take for something else goes after
+    // what it would be taken for: a BOM of the file's own before a first
+    // name that starts with one, a header before a first edge such as
+    // "from to".
+    const ZNode* firstAlone = nullptr;
+    for (const ZNode* v : graph.Nodes)
+        if (!firstAlone && v->Links.empty())
+            firstAlone = v;
+    const ZNodeConnector* firstEdge = graph.Connectors.empty() ? nullptr : *graph.Connectors.begin();
+    const std::string& firstName = firstEdge ? key[firstEdge->First] : firstAlone ? key[firstAlone] : std::string();
+    if (firstName.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        writer.Write("\xEF\xBB\xBF");
+    if (firstEdge && IsHeader(key[firstEdge->First], key[firstEdge->Second]))
+        writer.Write("source target\n");
     for (const ZNodeConnector* e : graph.Connectors)
         writer.Write(key[e->First] + ' ' + key[e->Second] + '\n');
     for (const ZNode* v : graph.Nodes)

@@ -12,10 +12,15 @@ namespace {
 struct Find {
     const char* File;
     GraphFormat Format;
-    std::string Grf;  // the graph read, as the editor writes it
+    std::string Grf;  // the graph read, as the editor writes it; empty: not compared
 };
 
 const Find Finds[] = {
+    // The edge list writer wrote a first name starting with a BOM, which
+    // reads as the file's BOM, and a first edge "from to", which reads as a
+    // header. (Laid out: the cells are not compared.)
+    {"edgelist_bom_name.edgelist", GraphFormat::EdgeList, ""},
+    {"edgelist_header_names.edgelist", GraphFormat::EdgeList, ""},
     // The GML writer wrote a byte that is not UTF-8 (Latin-1 here) as "&#NN;",
     // which reads back as the character NN in UTF-8.
     {"gml_latin1_label.gml", GraphFormat::Gml, "NODE 1 2 Kopi \xA6 Tubruk\nNODE 3 2 Caf\xE9\nCONNECTOR 1 2 3 2\n"},
@@ -36,7 +41,9 @@ TEST_F(FormatsTest, WhatTheFuzzersFoundReadsBackTheSame)
     for (const Find& find : Finds) {
         SCOPED_TRACE(find.File);
         const auto first = ReadGraphFile(std::string(LINTARA_TEST_DATA) + "/fuzz/" + find.File, find.Format, {});
-        EXPECT_EQ(GrfOf(*first), find.Grf);
+        if (!find.Grf.empty())
+            EXPECT_EQ(GrfOf(*first), find.Grf);
+        EXPECT_FALSE(first->Nodes.empty());
         const std::string written = Dir + "/written." + InfoOf(find.Format).Name;
         WriteGraphFile(*first, written, find.Format);
         std::vector<std::string> messages;
