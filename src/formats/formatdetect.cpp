@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool IsBlank(char c)
@@ -157,6 +159,11 @@ std::optional<GraphFormat> FormatOfContent(std::string_view head)
 
 GraphFormat DetectFormat(const std::string& fileName)
 {
+    // A pipe or a device cannot be read twice: its first bytes would be gone
+    // for the reader. Its name alone tells.
+    struct stat info;
+    if (::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        return FormatOfFile(fileName).value_or(GraphFormat::Grf);
     std::string head(FormatHeadBytes, '\0');
     {
         FileStream in(fileName, FileStream::Mode::Read);

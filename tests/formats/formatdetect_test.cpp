@@ -5,6 +5,9 @@
 #include "formatdetect.h"
 
 #include <fstream>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -83,6 +86,21 @@ TEST_F(DetectFormatTest, GzipFilesAreKnownByTheirContentOrTheirNameWithoutGz)
 TEST_F(DetectFormatTest, AMissingFileIsAFileError)
 {
     EXPECT_THROW(DetectFormat(Dir + "/missing.graphml"), FileError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DetectFormatTest, APipeIsKnownByItsNameAndNotReadTwice)
+{
+    // Opening a FIFO for reading waits for a writer: a detection that read
+    // it would hang here, and take the reader's first bytes.
+    for (const auto& [name, format] : {std::pair{"p.graphml", GraphFormat::GraphML}, std::pair{"p", GraphFormat::Grf}}) {
+        const std::string path = Dir + "/" + name;
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        EXPECT_EQ(DetectFormat(path), format);
+    }
 }
 
 }  // namespace
