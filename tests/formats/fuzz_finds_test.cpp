@@ -16,6 +16,11 @@ struct Find {
 };
 
 const Find Finds[] = {
+    // cgraph's own quoting could not write a name holding a backslash before
+    // a quote, or ending in a backslash (from HTML labels): the file did not
+    // read back. (Laid out: the cells are not compared.)
+    {"dot_backslash_quote.dot", GraphFormat::Dot, ""},
+    {"dot_trailing_backslash.dot", GraphFormat::Dot, ""},
     // The edge list writer wrote a first name starting with a BOM, which
     // reads as the file's BOM, and a first edge "from to", which reads as a
     // header. (Laid out: the cells are not compared.)
