@@ -2,6 +2,7 @@
 
 #include "filebytes.h"
 #include "graphformat.h"
+#include "utf8.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -26,24 +27,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-void AppendUtf8(std::string& out, unsigned long code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // A string's text with its entities replaced; an entity that is not one
 // stays as it is.
@@ -72,7 +55,7 @@ std::string Unescape(std::string_view text)
             char* end = nullptr;
             const unsigned long code = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
             if (!digits.empty() && *end == '\0' && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
-                AppendUtf8(out, code);
+                AppendUtf8(out, static_cast<char32_t>(code));
                 done = true;
             }
         }
