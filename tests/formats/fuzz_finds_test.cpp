@@ -46,8 +46,9 @@ TEST_F(FormatsTest, WhatTheFuzzersFoundReadsBackTheSame)
     for (const Find& find : Finds) {
         SCOPED_TRACE(find.File);
         const auto first = ReadGraphFile(std::string(LINTARA_TEST_DATA) + "/fuzz/" + find.File, find.Format, {});
-        if (!find.Grf.empty())
+        if (!find.Grf.empty()) {
             EXPECT_EQ(GrfOf(*first), find.Grf);
+        }
         EXPECT_FALSE(first->Nodes.empty());
         const std::string written = Dir + "/written." + InfoOf(find.Format).Name;
         WriteGraphFile(*first, written, find.Format);
