@@ -31,8 +31,9 @@ TEST_F(FormatsTest, DevZeroIsRefusedByEveryReader)
         const std::string message = ReadFailure("/dev/zero", info.Format);
         EXPECT_NE(message, "no error");
         // The whole-file readers meet no syntax before the limit.
-        if (info.Format == GraphFormat::Grf || info.Format == GraphFormat::Csv || info.Format == GraphFormat::Json)
+        if (info.Format == GraphFormat::Grf || info.Format == GraphFormat::Csv || info.Format == GraphFormat::Json) {
             EXPECT_EQ(message, "Cannot read file /dev/zero");
+        }
     }
 }
 
