@@ -43,7 +43,8 @@ struct Adjacency {
     }
 };
 
-std::uint32_t ComponentCount(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges)
+// For each vertex, the first vertex of its connected part (union-find).
+std::vector<std::uint32_t> PartRoots(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges)
 {
     std::vector<std::uint32_t> parent(vertexCount);
     std::iota(parent.begin(), parent.end(), 0u);
@@ -52,14 +53,22 @@ std::uint32_t ComponentCount(std::uint32_t vertexCount, const std::vector<Layout
             v = parent[v] = parent[parent[v]];
         return v;
     };
-    std::uint32_t count = vertexCount;
     for (const LayoutEdge& e : edges) {
         const std::uint32_t a = find(e.first), b = find(e.second);
-        if (a != b) {
-            parent[a] = b;
-            --count;
-        }
+        if (a != b)
+            parent[std::max(a, b)] = std::min(a, b);
     }
+    for (std::uint32_t v = 0; v < vertexCount; ++v)
+        parent[v] = parent[parent[v]];  // a root is smaller than its members: one step each
+    return parent;
+}
+
+std::uint32_t ComponentCount(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges)
+{
+    const std::vector<std::uint32_t> root = PartRoots(vertexCount, edges);
+    std::uint32_t count = 0;
+    for (std::uint32_t v = 0; v < vertexCount; ++v)
+        count += root[v] == v;
     return count;
 }
 
@@ -83,22 +92,11 @@ struct Parts {
 
     Parts(std::uint32_t vertexCount, const std::vector<LayoutEdge>& edges) : PartOf(vertexCount)
     {
-        std::vector<std::uint32_t> parent(vertexCount);
-        std::iota(parent.begin(), parent.end(), 0u);
-        auto find = [&](std::uint32_t v) {
-            while (parent[v] != v)
-                v = parent[v] = parent[parent[v]];
-            return v;
-        };
-        for (const LayoutEdge& e : edges) {
-            const std::uint32_t a = find(e.first), b = find(e.second);
-            if (a != b)
-                parent[std::max(a, b)] = std::min(a, b);
-        }
+        const std::vector<std::uint32_t> root = PartRoots(vertexCount, edges);
         std::vector<std::uint32_t> numberOfRoot(vertexCount, UINT32_MAX);
         std::uint32_t count = 0;
         for (std::uint32_t v = 0; v < vertexCount; ++v) {
-            std::uint32_t& number = numberOfRoot[find(v)];
+            std::uint32_t& number = numberOfRoot[root[v]];
             if (number == UINT32_MAX)
                 number = count++;
             PartOf[v] = number;
