@@ -3,6 +3,7 @@
 #include "check.h"
 #include "graph.h"
 #include "nodepainter.h"
+#include "visibleitems.h"
 
 #include <algorithm>
 
@@ -20,23 +21,13 @@ void CheckGrid(const CellGrid& grid)
     LINTARA_ASSERT(grid.CellsPerPixel == 1 || (grid.CellWidth == 1 && grid.CellHeight == 1));
 }
 
-// The cells whose pixels may reach the inclusive pixel box when an item
-// drawn for a cell extends from `before` pixels left of (or above) the
-// cell's corner to `after` pixels right of (or below) it.
-CellRange CellsReaching(const ClipBox& box, const CellGrid& grid, std::int64_t beforeX, std::int64_t afterX,
-                        std::int64_t beforeY, std::int64_t afterY)
-{
-    return CellRange{grid.FirstColumnAt(box.Left - afterX), grid.LastColumnAt(box.Right + beforeX),
-                     grid.FirstRowAt(box.Top - afterY), grid.LastRowAt(box.Bottom + beforeY)};
-}
-
 void DrawEdge(PixelCanvas& canvas, const CellGrid& grid, const ZNodeConnector& e, QRgb colour)
 {
     if (!e.First || !e.Second)
         return;
     const PixelPoint a = grid.CellCentre(e.First->X, e.First->Y);
     const PixelPoint b = grid.CellCentre(e.Second->X, e.Second->Y);
-    if (canvas.Clip().Touches(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)))
+    if (SegmentReaches(canvas.Clip(), a, b, 1))
         DrawLine(canvas, a, b, colour);
 }
 
@@ -50,8 +41,7 @@ void DrawWideSegment(PixelCanvas& canvas, const CellGrid& grid, const ZNode& fro
 {
     const PixelPoint a = grid.CellCentre(from.X, from.Y);
     const PixelPoint b = grid.CellCentre(to.X, to.Y);
-    // The 2-pixel line reaches one pixel left of and above its centre line.
-    if (canvas.Clip().Touches(std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1, std::max(a.X, b.X), std::max(a.Y, b.Y)))
+    if (SegmentReaches(canvas.Clip(), a, b, 2))
         DrawWideLine(canvas, a, b, colour);
 }
 
@@ -175,10 +165,7 @@ void GraphPainter::DrawEdges(PixelCanvas& canvas, const CellGrid& grid, const Pa
             DrawEdge(canvas, grid, *e, EdgeColour(Graph, *e, colors));
         return;
     }
-    // An edge runs between two cell centres, inside the cells of its box.
-    Ordinals.clear();
-    Index.EdgesTouching(CellsReaching(canvas.Clip(), grid, 0, 0, 0, 0), Ordinals);
-    std::sort(Ordinals.begin(), Ordinals.end());
+    EdgesReaching(Index, grid, canvas.Clip(), Ordinals);
     for (std::uint32_t i : Ordinals) {
         const ZNodeConnector& e = *Index.Edges()[i];
         DrawEdge(canvas, grid, e, EdgeColour(Graph, e, colors));
@@ -195,17 +182,7 @@ void GraphPainter::DrawNodes(QImage& image, PixelCanvas& canvas, const CellGrid&
             painter.Draw(*v);
         return;
     }
-    // A vertex draws from its label's overhang left of and above its cell to
-    // the far end of its cell or label (NodeExtent).
-    const std::int64_t spill = detail.Labels ? metrics.Overhang() : 0;
-    const std::int64_t right =
-        std::max<std::int64_t>(grid.CellWidth, detail.Labels ? Index.NarrowLabelWidth() + spill : 0);
-    const std::int64_t down = std::max<std::int64_t>(grid.CellHeight, detail.Labels ? metrics.Height() + spill : 0);
-    const CellRange range = CellsReaching(canvas.Clip(), grid, spill, right, spill, down);
-    Ordinals.clear();
-    Index.NodesIn(range, Ordinals);
-    Index.WideLabelNodesIn(range, Ordinals);
-    std::sort(Ordinals.begin(), Ordinals.end());
+    NodesReaching(Index, grid, canvas.Clip(), metrics, detail.Labels, Ordinals);
     for (std::uint32_t i : Ordinals)
         painter.Draw(*Index.Nodes()[i]);
 }

@@ -1,6 +1,9 @@
 #include "vectorpainter.h"
 
 #include "graph.h"
+#include "nodepainter.h"
+#include "sceneindex.h"
+#include "visibleitems.h"
 
 #include <QPen>
 #include <QPointF>
@@ -85,18 +88,32 @@ void VectorPainter::Paint(QPainter& painter, const QRect& area, const CellGrid& 
     const QRgb background = colors.Background.rgb();
     DrawDots(painter, area, grid, QColor::fromRgb((background ^ 0x00ffffffu) | 0xff000000u));
 
-    for (const ZNodeConnector* e : Graph.Connectors)
-        if (e->First && e->Second)
-            Segment(painter, grid, *e->First, *e->Second,
-                    e == Graph.SelectedConnector ? CanvasColor::SelectedEdge : colors.Highlight.rgb(), false);
-    for (const ZNode* v : Graph.Nodes)
-        DrawNode(painter, grid, *v);
+    // Only what can touch the area, found as the canvas finds it, in the
+    // canvas's order: a view of a million vertices draws the few hundred it
+    // shows, not every item under a clip.
+    SceneIndex index;
+    index.Build(Graph, Metrics);
+    const ClipBox box = ClipBox::FromRect(area);
+    std::vector<std::uint32_t> ordinals;
+    EdgesReaching(index, grid, box, ordinals);
+    for (std::uint32_t i : ordinals) {
+        const ZNodeConnector* e = index.Edges()[i];
+        Segment(painter, grid, *e->First, *e->Second,
+                e == Graph.SelectedConnector ? CanvasColor::SelectedEdge : colors.Highlight.rgb(), false);
+    }
+    NodesReaching(index, grid, box, Metrics, true, ordinals);
+    for (std::uint32_t i : ordinals)
+        DrawNode(painter, grid, *index.Nodes()[i], box);
+    auto wide = [&](const ZNode& a, const ZNode& b, QRgb colour) {
+        if (SegmentReaches(box, grid.CellCentre(a.X, a.Y), grid.CellCentre(b.X, b.Y), 2))
+            Segment(painter, grid, a, b, colour, true);
+    };
     if (View.AllPathEdges)
         for (const ZNodeConnector* e : *View.AllPathEdges)
             if (e->First && e->Second)
-                Segment(painter, grid, *e->First, *e->Second, CanvasColor::AllPathEdge, true);
+                wide(*e->First, *e->Second, CanvasColor::AllPathEdge);
     for (std::size_t i = 0; i + 1 < Graph.Path.size(); ++i)
-        Segment(painter, grid, *Graph.Path[i], *Graph.Path[i + 1], CanvasColor::Path, true);
+        wide(*Graph.Path[i], *Graph.Path[i + 1], CanvasColor::Path);
     painter.restore();
 }
 
@@ -114,21 +131,45 @@ void VectorPainter::DrawDots(QPainter& painter, const QRect& area, const CellGri
     painter.drawRects(dots.data(), static_cast<int>(dots.size()));
 }
 
-void VectorPainter::DrawNode(QPainter& painter, const CellGrid& grid, const ZNode& node) const
+void VectorPainter::DrawNode(QPainter& painter, const CellGrid& grid, const ZNode& node, const ClipBox& box) const
 {
     const PixelPoint corner = grid.CellToClient(node.X, node.Y);
     const double x = static_cast<double>(corner.X), y = static_cast<double>(corner.Y);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(DiscColour(View, node)));
-    painter.drawEllipse(QRectF(x, y, grid.CellWidth, grid.CellHeight));
-
     const bool blank = IsBlankLabel(Graph, node);
     const QString text = blank ? QString() : LabelText(Graph, node);
-    const int width = blank ? Metrics.BlankWidth() : Metrics.Width(text);
-    painter.fillRect(QRectF(x, y, width, Metrics.Height()), QColor::fromRgb(CanvasColor::Disc));
+    // A long label is measured and drawn in pieces, only those in the area.
+    std::optional<LabelPieces> pieces;
+    if (text.size() > LabelPieces::LongLabel)
+        pieces.emplace(text, Metrics);
+    const std::int64_t width = blank ? Metrics.BlankWidth() : pieces ? pieces->Width() : Metrics.Width(text);
+    const ClipBox extent = NodeExtent(grid, Metrics, node, width);
+    if (!box.Touches(extent.Left, extent.Top, extent.Right, extent.Bottom))
+        return;
+
+    if (box.Touches(corner.X, corner.Y, corner.X + grid.CellWidth - 1, corner.Y + grid.CellHeight - 1)) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(DiscColour(View, node)));
+        painter.drawEllipse(QRectF(x, y, grid.CellWidth, grid.CellHeight));
+    }
+    // The label's box, cut to the area: a long label's runs far beyond it.
+    const ClipBox labelBox =
+        ClipBox{corner.X, corner.Y, corner.X + width - 1, corner.Y + Metrics.Height() - 1}.Intersected(box);
+    if (!labelBox.Empty())
+        painter.fillRect(QRectF(static_cast<double>(labelBox.Left), static_cast<double>(labelBox.Top),
+                                static_cast<double>(labelBox.Right - labelBox.Left + 1),
+                                static_cast<double>(labelBox.Bottom - labelBox.Top + 1)),
+                         QColor::fromRgb(CanvasColor::Disc));
     if (blank)
         return;
     painter.setFont(Metrics.Font());
     painter.setPen(QColor::fromRgb(CanvasColor::Text));
-    painter.drawText(QPointF(x, y + Metrics.Ascent()), text);
+    const double baseline = y + Metrics.Ascent();
+    if (!pieces) {
+        painter.drawText(QPointF(x, baseline), text);
+        return;
+    }
+    pieces->ForPiecesIn(box.Left - corner.X - Metrics.Overhang(), box.Right - corner.X + Metrics.Overhang(),
+                        [&](int start, int length, std::int64_t offset) {
+                            painter.drawText(QPointF(x + static_cast<double>(offset), baseline), text.mid(start, length));
+                        });
 }

@@ -1,16 +1,18 @@
 // Draws the picture of a graph onto any QPainter as shapes and text (an SVG
 // generator, a PDF writer, a printer), for pictures that are exported or
-// printed. It walks the graph in the order GraphPainter draws it (dots,
-// edges, vertices with their labels, the edges of every shortest path, the
-// path) and takes every place and size from the same geometry: cell
-// corners and centres of CellGrid, the label texts and boxes of
-// LabelMetrics, the colours of lookandfeel.h and searchview.h. What only the
-// editing window shows (the cursor cell's dotted outline) is left out.
+// printed. It draws in the order GraphPainter draws (dots, edges, vertices
+// with their labels, the edges of every shortest path, the path), leaves
+// out the items that cannot touch the area as GraphPainter does, and takes
+// every place and size from the same geometry: cell corners and centres of
+// CellGrid, the label texts and boxes of LabelMetrics, the colours of
+// lookandfeel.h and searchview.h. What only the editing window shows (the
+// cursor cell's dotted outline) is left out.
 #pragma once
 
 #include "cellgrid.h"
 #include "labels.h"
 #include "lookandfeel.h"
+#include "pixelcanvas.h"
 #include "searchview.h"
 
 #include <QFont>
@@ -35,12 +37,14 @@ public:
     bool DrawsLikeTheCanvas(const CellGrid& grid) const;
 
     // Draws the part of the picture inside area (client coordinates) with its
-    // top-left corner at the painter's origin.
+    // top-left corner at the painter's origin: only the items that can touch
+    // the area (SVG and PDF files hold no more), in the canvas's order.
     void Paint(QPainter& painter, const QRect& area, const CellGrid& grid, const PaintColors& colors) const;
 
 private:
     void DrawDots(QPainter& painter, const QRect& area, const CellGrid& grid, QColor colour) const;
-    void DrawNode(QPainter& painter, const CellGrid& grid, const ZNode& node) const;
+    // Draws the parts of the vertex that can touch the box (client pixels).
+    void DrawNode(QPainter& painter, const CellGrid& grid, const ZNode& node, const ClipBox& box) const;
 
     const ZGraph& Graph;
     LabelMetrics Metrics;
