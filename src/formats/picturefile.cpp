@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -54,23 +55,49 @@ void WriteSvg(const PictureScene& scene, const QRect& area, TStream& out)
 
 void WritePdf(const PictureScene& scene, const QRect& area, TStream& out)
 {
+    // One pixel of the picture is one point of the page, up to the largest
+    // page that common viewers open; a larger picture is scaled down to fit.
+    const PdfPage page = PdfPageFor(area.size());
+    QRect shown = area;
+    shown.setSize(page.Shown);
     StreamDevice device(out);
     {
-        // One pixel of the picture is one point of the page.
         QPdfWriter pdf(&device);
         pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(area.width(), area.height()), QPageSize::Point, QString(),
-                                  QPageSize::ExactMatch));
+        pdf.setPageSize(QPageSize(page.Size, QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(QStringLiteral("Lintara"));
         pdf.setCreator(QStringLiteral("Lintara"));
         QPainter painter(&pdf);
-        VectorPainter(scene.Graph, scene.Font, scene.View).Paint(painter, area, scene.Grid, scene.Colors);
+        painter.scale(page.Scale, page.Scale);
+        VectorPainter(scene.Graph, scene.Font, scene.View).Paint(painter, shown, scene.Grid, scene.Colors);
     }
     device.Finish();
 }
 
 }  // namespace
+
+PdfPage PdfPageFor(const QSize& picture)
+{
+    PdfPage page;
+    const int longest = std::max(picture.width(), picture.height());
+    page.Scale = longest > LargestPdfPage ? static_cast<double>(LargestPdfPage) / longest : 1.0;
+    // Whole points (rounded up, so that nothing is cut off) and at least the
+    // smallest page: what the page has room for beyond the picture shows
+    // more of the area beside it. The slack keeps rounding errors from
+    // adding a point or a pixel.
+    constexpr double slack = 1e-6;
+    auto side = [&](int pixels) {
+        const int points = std::clamp(static_cast<int>(std::ceil(pixels * page.Scale - slack)), SmallestPdfPage,
+                                      LargestPdfPage);
+        return std::make_pair(points, std::max(pixels, static_cast<int>(std::ceil(points / page.Scale - slack))));
+    };
+    const auto [width, shownWidth] = side(picture.width());
+    const auto [height, shownHeight] = side(picture.height());
+    page.Size = QSize(width, height);
+    page.Shown = QSize(shownWidth, shownHeight);
+    return page;
+}
 
 std::optional<PictureFormat> PictureFormatOfFile(const std::string& fileName)
 {

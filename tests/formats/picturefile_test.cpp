@@ -3,15 +3,12 @@
 #include "formats_fixture.h"
 
 #include "graphpainter.h"
+#include "picture_compare.h"
 #include "picturefile.h"
 #include "search.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QSvgRenderer>
 
-#include <algorithm>
-#include <cstdlib>
 #include <regex>
 
 namespace {
@@ -26,24 +23,6 @@ PictureScene SceneOf(const ZGraph& graph)
     return PictureScene{graph, CellGrid{}, LintaraPaintColors(QGuiApplication::palette()), LintaraWindowFont(), {}};
 }
 
-// The largest difference of a colour channel between the two pictures
-// averaged over blocks of 6 x 6 pixels: shapes smoothed in one picture and
-// not in the other differ little there, shapes in other places much.
-int BlockDifference(const QImage& a, const QImage& b)
-{
-    const QSize blocks = a.size() / 6;
-    const QImage x = a.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage y = b.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int largest = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
-
 }  // namespace
 
 TEST_F(FormatsTest, SvgPictureDrawsWhatTheCanvasDraws)
@@ -54,12 +33,8 @@ TEST_F(FormatsTest, SvgPictureDrawsWhatTheCanvasDraws)
     WritePicture(SceneOf(*graph), area, Dir + "/g.svg", PictureFormat::Svg);
     WritePicture(SceneOf(*graph), area, Dir + "/g.png", PictureFormat::Png);
 
-    QSvgRenderer svg(QString::fromStdString(Dir + "/g.svg"));
-    ASSERT_TRUE(svg.isValid());
-    QImage drawn(area.size(), QImage::Format_RGB32);
-    QPainter painter(&drawn);
-    svg.render(&painter);
-    painter.end();
+    const QImage drawn = SvgPixels(Dir + "/g.svg", area.size());
+    ASSERT_FALSE(drawn.isNull());
     const QImage pixels(QString::fromStdString(Dir + "/g.png"));
     ASSERT_EQ(pixels.size(), drawn.size());
     EXPECT_LE(BlockDifference(pixels, drawn), 40);
