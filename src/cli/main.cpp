@@ -45,7 +45,11 @@ const Command Commands[] = {
      "  --origin X,Y  the pixel of the grid at the picture's top left corner\n"
      "  --zoom PERCENT  cells at PERCENT of their actual 18 pixels, from 64 cells\n"
      "            a pixel to 72 pixels a cell\n"
-     "  --fit     the whole graph, as large as it fits\n",
+     "  --fit     the whole graph, as large as it fits\n"
+     "SVG and PDF pictures hold only what the view shows. A PDF page over\n"
+     "14,400 points (200 inches, the most common viewers open) is scaled down\n"
+     "onto one page, not tiled: shapes stay sharp at any zoom, where tiles would\n"
+     "cut vertices and labels apart.\n",
      cli::RenderCommand},
     {"convert", "IN OUT [--from FMT] [--to FMT]", "read IN and write it as OUT in another graph format", "",
      cli::ConvertCommand},

@@ -4,7 +4,8 @@
 // drawing code, look and cell size (--zoom: the nearest zoom level to
 // PERCENT of it; --fit: as "Tampilkan semua" shows the whole graph), and
 // writes it as a PNG image (OUT.jpg: a JPEG image; OUT.svg and OUT.pdf: the
-// same view drawn as shapes, without the cursor cell). The cursor cell is (0, 0), as in a
+// same view drawn as shapes, only those in view, without the cursor cell;
+// a PDF page over 14,400 points is scaled down). The cursor cell is (0, 0), as in a
 // window just opened; --search runs the search first, as "Cari!" does when
 // there are a START and a FINISH vertex. --step, --all-paths and
 // --level-colours draw the search as the editor steps through it (they imply
