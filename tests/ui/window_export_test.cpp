@@ -4,6 +4,7 @@
 
 #include "graphfile.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QSvgRenderer>
 
@@ -109,6 +110,36 @@ TEST_F(ExportTest, PicturesShowTheWholeGraphOrTheView)
     EXPECT_GE(svg.viewBox().width(), 6 * 18);  // and the label "FINISH B" beyond cell 4
     // The view: the size of the client area.
     EXPECT_EQ(QImage(view).size(), View()->size());
+}
+
+// The view of a graph larger than the window, as SVG: the discs of the
+// vertices whose cells the client area touches, not the 10,000 of the graph.
+TEST_F(ExportTest, ViewPicturesHoldOnlyWhatTheViewShows)
+{
+    QByteArray block;
+    for (int row = 0; row < 100; ++row)
+        for (int col = 0; col < 100; ++col)
+            block += "NODE " + QByteArray::number(col) + " " + QByteArray::number(row) + "\n";
+    Open(block);
+    const QString view = dir.filePath("view.svg");
+    dialogs.SaveNames = {view};
+    dialogs.Answers = {Answer::No};
+    Run(Act("actionExport"));
+    ASSERT_TRUE(dialogs.Errors.empty());
+    const CellGrid grid = View()->grid();
+    const QRect client(0, 0, View()->width(), View()->height());
+    int touching = 0;
+    for (int row = 0; row < 100; ++row)
+        for (int col = 0; col < 100; ++col) {
+            const PixelPoint corner = grid.CellToClient(col, row);
+            touching += client.intersects(QRect(static_cast<int>(corner.X), static_cast<int>(corner.Y),
+                                                grid.CellWidth, grid.CellHeight));
+        }
+    ASSERT_GT(touching, 0);
+    ASSERT_LT(touching, 10000);
+    QFile file(view);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("<circle"), touching);
 }
 
 TEST_F(ExportTest, CetakPrintsThroughThePrintDialog)
