@@ -79,8 +79,9 @@ TEST_F(FormatsTest, SvgOfAViewHoldsOnlyTheVerticesThatTouchIt)
         SCOPED_TRACE(std::to_string(view.left()) + "," + std::to_string(view.top()));
         WritePicture(SceneOf(graph), view, Dir + "/v.svg", PictureFormat::Svg);
         const std::string svg = Slurp(Dir + "/v.svg");
-        if (view.left() == 500)
+        if (view.left() == 500) {
             ASSERT_TRUE(QSvgRenderer(QString::fromStdString(Dir + "/v.svg")).isValid());
+        }
 
         std::size_t touching = 0;
         std::set<std::string> inside, near;
@@ -189,8 +190,9 @@ TEST(PdfPage, FitsWhatViewersOpenAndShowsTheWholePicture)
             EXPECT_GE(shown, pixels);
             EXPECT_GE(shown * page.Scale, points - 1e-6) << "filling the page";
             EXPECT_LT((shown - 1) * page.Scale, points);
-            if (fits && pixels >= SmallestPdfPage)
+            if (fits && pixels >= SmallestPdfPage) {
                 EXPECT_EQ(points, pixels) << "a point a pixel";
+            }
         }
     }
 }
