@@ -2,6 +2,7 @@
 
 #include "appicon.h"
 #include "dialogs.h"
+#include "readmessages.h"
 
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -9,6 +10,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName("lintara");
     setDesktopFileName("io.github.lintara.Lintara");
     setWindowIcon(LintaraIcon());
+    Translations = std::make_unique<ProgramTranslations>(StartLanguage(), !LanguageSetting().isEmpty());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -28,5 +30,5 @@ QString ErrorBoxText(const QString& message)
 
 void ShowApplicationError(const QString& message)
 {
-    Dialogs().ErrorBox(QApplication::activeWindow(), ErrorBoxText(message), QStringLiteral("Lintara"));
+    Dialogs().ErrorBox(QApplication::activeWindow(), ErrorBoxText(WindowMessage(message)), QStringLiteral("Lintara"));
 }

@@ -3,11 +3,12 @@
 // titled "Lintara" and the program goes on.
 #pragma once
 
-#include "dialogtexts.h"
+#include "programtranslations.h"
 
 #include <QApplication>
 
 #include <exception>
+#include <memory>
 #include <new>
 
 class TApplication : public QApplication {
@@ -20,8 +21,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    // Qt's dialogs in the user's language, or in Indonesian.
-    DialogTranslations Translations{QLocale::system()};
+    // The window and Qt's dialogs in the language of the locale or of the
+    // "Bahasa" setting.
+    std::unique_ptr<ProgramTranslations> Translations;
 };
 
 // The text of an error as the error box shows it: a full stop is added when

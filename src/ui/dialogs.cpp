@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -20,7 +21,7 @@ public:
     bool ErrorBoxOfferingSkip(QWidget* parent, const QString& text, const QString& title) override
     {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-        QPushButton* skip = box.addButton(QStringLiteral("Lewati sisanya"), QMessageBox::ActionRole);
+        QPushButton* skip = box.addButton(QCoreApplication::translate("Dialogs", "Lewati sisanya"), QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
@@ -31,11 +32,11 @@ public:
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         parent);
-        // The question is Indonesian, and so are its answers, whatever the
-        // locale (Alt+Y, Alt+T, Alt+B).
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ya"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Tidak"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Batal"));
+        // The answers speak the window's language, whatever the locale says
+        // of Qt's own buttons (Indonesian: Alt+Y, Alt+T, Alt+B).
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Dialogs", "&Ya"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("Dialogs", "&Tidak"));
+        box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "&Batal"));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -51,9 +52,9 @@ public:
     RecoveryAnswer RecoveryQuestion(QWidget* parent, const QString& text, const QString& title) override
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-        QPushButton* restore = box.addButton(QStringLiteral("&Ya"), QMessageBox::YesRole);
-        QPushButton* keep = box.addButton(QStringLiteral("&Tidak"), QMessageBox::NoRole);
-        QPushButton* discard = box.addButton(QStringLiteral("&Buang"), QMessageBox::DestructiveRole);
+        QPushButton* restore = box.addButton(QCoreApplication::translate("Dialogs", "&Ya"), QMessageBox::YesRole);
+        QPushButton* keep = box.addButton(QCoreApplication::translate("Dialogs", "&Tidak"), QMessageBox::NoRole);
+        QPushButton* discard = box.addButton(QCoreApplication::translate("Dialogs", "&Buang"), QMessageBox::DestructiveRole);
         box.setDefaultButton(restore);
         box.setEscapeButton(keep);
         box.exec();

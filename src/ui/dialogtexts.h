@@ -1,6 +1,6 @@
-// The language of Qt's own dialogs (the file dialogs, their overwrite
-// question, the standard buttons of message boxes). The program speaks
-// Indonesian, for which Qt has no translation: Qt's translation for the
+// The language of Qt's own dialogs (the file and print dialogs, their
+// questions, the standard buttons of message boxes). Where the window speaks
+// Indonesian, for which Qt has no translation, Qt's translation for the
 // user's locale is used where one is installed (Debian's
 // qt6-translations-l10n), and otherwise Indonesian texts of our own.
 #pragma once

@@ -27,7 +27,7 @@ QStringList Captions(const QList<QAction*>& actions)
 TEST_F(WindowTest, HasTheMenusAndStateOfANewWindow)
 {
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
-    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"Arsip", "Sunting", "Tampilan", "Cari!", "Langkah", "Bantuan"}));
+    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"&Arsip", "S&unting", "&Tampilan", "&Cari!", "&Langkah", "&Bantuan"}));
     EXPECT_EQ(Captions(Menu("menuEdit")->actions()),
               QStringList({"Urungkan", "Ulangi", "-", "Potong", "Salin", "Tempel", "Hapus", "-", "Pilih semua"}));
     const struct {
@@ -50,7 +50,7 @@ TEST_F(WindowTest, HasTheMenusAndStateOfANewWindow)
     EXPECT_EQ(Captions(Menu("menuFile")->actions()),
               QStringList({"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "Impor...", "Ekspor...", "Cetak...", "-",
                          "Keluar"}));
-    EXPECT_EQ(Captions(Menu("menuHelp")->actions()), QStringList({"Isi", "Tentang kami..."}));
+    EXPECT_EQ(Captions(Menu("menuHelp")->actions()), QStringList({"Isi", "Ba&hasa", "Tentang kami..."}));
     EXPECT_EQ(Act("actionNew")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(Act("actionOpen")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(Act("actionSave")->shortcut(), QKeySequence("Ctrl+S"));

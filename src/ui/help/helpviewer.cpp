@@ -1,5 +1,7 @@
 #include "helpviewer.h"
 
+#include "programtranslations.h"
+
 #include "appicon.h"
 #include "datapaths.h"
 #include "dialogs.h"
@@ -13,7 +15,7 @@
 THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName("HelpViewer");
-    setWindowTitle("Bantuan Lintara");
+    setWindowTitle(tr("Bantuan Lintara"));
     setWindowIcon(LintaraIcon());
     // An open help window must not keep the program alive once the editor's
     // window has been closed.
@@ -40,14 +42,16 @@ void THelpViewer::ShowFile(const QString& path)
 
 QString HelpDataFile()
 {
-    return QStringLiteral("help/lintara.hlp");
+    // The help in the window's language.
+    return CurrentLanguage() == Language::English ? QStringLiteral("help/lintara_en.hlp")
+                                                  : QStringLiteral("help/lintara.hlp");
 }
 
 QString HelpFileMissingText(const QStringList& lookedAt)
 {
     if (lookedAt.size() == 1)
-        return QStringLiteral("Berkas bantuan tidak ditemukan: %1").arg(lookedAt.constFirst());
-    return QStringLiteral("Berkas bantuan tidak ditemukan. Sudah dicari di:\n%1").arg(lookedAt.join('\n'));
+        return THelpViewer::tr("Berkas bantuan tidak ditemukan: %1").arg(lookedAt.constFirst());
+    return THelpViewer::tr("Berkas bantuan tidak ditemukan. Sudah dicari di:\n%1").arg(lookedAt.join('\n'));
 }
 
 void ShowHelpContents(QWidget* parent, const QString& boxTitle)

@@ -27,9 +27,9 @@ QString SearchSteps::Start()
     const bool start = Document.StartNode() != nullptr;
     const bool end = Document.EndNode() != nullptr;
     if (!start || !end) {
-        return !start && !end ? QStringLiteral("Langkah demi langkah perlu verteks awal (START) dan verteks akhir (FINISH).")
-               : !start       ? QStringLiteral("Langkah demi langkah perlu verteks awal (START).")
-                              : QStringLiteral("Langkah demi langkah perlu verteks akhir (FINISH).");
+        return !start && !end ? tr("Langkah demi langkah perlu verteks awal (START) dan verteks akhir (FINISH).")
+               : !start       ? tr("Langkah demi langkah perlu verteks awal (START).")
+                              : tr("Langkah demi langkah perlu verteks akhir (FINISH).");
     }
     Timer.stop();
     {

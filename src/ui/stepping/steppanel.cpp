@@ -49,9 +49,9 @@ StepPanel::StepPanel(SearchSteps& steps, QWidget* parent) : QWidget(parent), Ste
     StepText = new QLabel(this);
     FrontierText = new QLabel(this);
     ReachedText = new QLabel(this);
-    counts->addRow("Langkah:", StepText);
-    counts->addRow("Garis depan:", FrontierText);
-    counts->addRow("Tercapai:", ReachedText);
+    counts->addRow(tr("Langkah:"), StepText);
+    counts->addRow(tr("Garis depan:"), FrontierText);
+    counts->addRow(tr("Tercapai:"), ReachedText);
     layout->addLayout(counts);
 
     FrontierList = new QListWidget(this);
@@ -60,7 +60,7 @@ StepPanel::StepPanel(SearchSteps& steps, QWidget* parent) : QWidget(parent), Ste
     layout->addWidget(FrontierList, 1);
 
     auto* speedRow = new QHBoxLayout;
-    speedRow->addWidget(new QLabel("Kecepatan", this));
+    speedRow->addWidget(new QLabel(tr("Kecepatan"), this));
     Speed = new QSlider(Qt::Horizontal, this);
     Speed->setObjectName("Speed");
     Speed->setRange(SearchSteps::SlowestSpeed, SearchSteps::FastestSpeed);
@@ -71,9 +71,9 @@ StepPanel::StepPanel(SearchSteps& steps, QWidget* parent) : QWidget(parent), Ste
     layout->addLayout(speedRow);
 
     auto* buttons = new QHBoxLayout;
-    BackButton = new QPushButton("Mundur", this);
+    BackButton = new QPushButton(tr("Mundur"), this);
     PlayButton = new QPushButton(this);
-    ForwardButton = new QPushButton("Maju", this);
+    ForwardButton = new QPushButton(tr("Maju"), this);
     for (QPushButton* b : {BackButton, PlayButton, ForwardButton}) {
         b->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(b);
@@ -100,8 +100,8 @@ void StepPanel::Update()
 {
     const SearchStepper* stepper = Steps.Stepper();
     const bool stepping = Steps.Active();
-    SpeedText->setText(QStringLiteral("%1 langkah/detik").arg(Steps.Speed()));
-    PlayButton->setText(Steps.Playing() ? "Jeda" : "Putar");
+    SpeedText->setText(tr("%1 langkah/detik").arg(Steps.Speed()));
+    PlayButton->setText(Steps.Playing() ? tr("Jeda") : tr("Putar"));
     for (QPushButton* b : {BackButton, PlayButton, ForwardButton})
         b->setEnabled(stepping);
     if (stepping) {
@@ -119,10 +119,10 @@ void StepPanel::Update()
     const SearchLevels& levels = stepper->Levels();
     const std::int32_t step = stepper->Step();
     LegendLast->setText(QString::number(levels.Count()));
-    StepText->setText(QStringLiteral("%1 dari %2, tingkat %3").arg(step).arg(stepper->LastStep()).arg(step + 1));
+    StepText->setText(tr("%1 dari %2, tingkat %3").arg(step).arg(stepper->LastStep()).arg(step + 1));
     const LevelSpan frontier = levels.Level(stepper->FrontierLevel());
-    FrontierText->setText(QStringLiteral("%1 verteks").arg(frontier.size()));
-    ReachedText->setText(QStringLiteral("%1 verteks").arg(levels.ReachedBy(step).size()));
+    FrontierText->setText(tr("%n verteks", nullptr, static_cast<int>(frontier.size())));
+    ReachedText->setText(tr("%n verteks", nullptr, static_cast<int>(levels.ReachedBy(step).size())));
     const std::size_t listed = std::min<std::size_t>(frontier.size(), ListedVertices);
     for (std::size_t i = 0; i < listed; ++i)
         FrontierList->addItem(VertexText(*frontier[i]));

@@ -15,18 +15,18 @@ CellPopup::CellPopup(GraphView& view) : QObject(&view), m_view(view), m_menu(new
         const char* Name;
         const char* Caption;
     } items[] = {
-        {AddVertex, "actionAddVertex", "Tambah verteks"},
-        {DeleteVertex, "actionDeleteVertex", "Hapus verteks"},
-        {ConnectVertex, "actionConnectVertex", "Hubungi verteks"},
-        {Disconnect, "actionDisconnect", "Putuskan rusuk"},
-        {SetName, "actionSetName", "Beri Nama..."},
-        {MarkStart, "actionMarkStart", "Tandai sebagai Verteks Awal"},
-        {MarkFinish, "actionMarkFinish", "Tandai sebagai Verteks Akhir"},
+        {AddVertex, "actionAddVertex", QT_TR_NOOP("Tambah verteks")},
+        {DeleteVertex, "actionDeleteVertex", QT_TR_NOOP("Hapus verteks")},
+        {ConnectVertex, "actionConnectVertex", QT_TR_NOOP("Hubungi verteks")},
+        {Disconnect, "actionDisconnect", QT_TR_NOOP("Putuskan rusuk")},
+        {SetName, "actionSetName", QT_TR_NOOP("Beri Nama...")},
+        {MarkStart, "actionMarkStart", QT_TR_NOOP("Tandai sebagai Verteks Awal")},
+        {MarkFinish, "actionMarkFinish", QT_TR_NOOP("Tandai sebagai Verteks Akhir")},
     };
     for (const auto& item : items) {
         if (item.Id == SetName)
             m_menu->addSeparator();
-        QAction* action = m_menu->addAction(item.Caption);
+        QAction* action = m_menu->addAction(tr(item.Caption));
         action->setObjectName(item.Name);
         action->setEnabled(false);
         m_items[item.Id] = action;

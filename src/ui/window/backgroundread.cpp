@@ -1,5 +1,6 @@
 #include "backgroundread.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -45,7 +46,7 @@ std::optional<ReadResult> ReadGraphInBackground(QWidget* parent, const std::stri
     // Until the progress box shows, input waits: nothing else starts in
     // the window while the file is read.
     QEventLoop loop;
-    QProgressDialog progress(label, QStringLiteral("Batal"), 0, 0, parent);
+    QProgressDialog progress(label, QCoreApplication::translate("BackgroundRead", "Batal"), 0, 0, parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(std::numeric_limits<int>::max());
     progress.reset();  // hidden until the half second is over

@@ -20,7 +20,6 @@
 namespace {
 
 const QString GraphMLType = QStringLiteral("application/graphml+xml");
-const QString NotAGraph = QStringLiteral("Isi papan klip bukan graf.");
 
 // The graph that the bytes hold, or none when they hold no graph (a bad
 // line, or not one vertex).
@@ -90,7 +89,7 @@ void MainWindow::paste()
     if (!part && data && data->hasFormat(GraphMLType))
         part = ReadPasted(data->data(GraphMLType));
     if (!part) {
-        Dialogs().ErrorBox(this, NotAGraph, caption());
+        Dialogs().ErrorBox(this, tr("Isi papan klip bukan graf."), caption());
         return;
     }
     m_view->cancelTool();

@@ -8,6 +8,7 @@
 #include "formatdetect.h"
 #include "graphdocument.h"
 #include "gzipfile.h"
+#include "readmessages.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -21,7 +22,7 @@
 
 bool MainWindow::showReadMessage(const std::string& text, bool offerSkip)
 {
-    const QString shown = BoxText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    const QString shown = BoxText(WindowMessage(text));
     if (offerSkip)
         return Dialogs().ErrorBoxOfferingSkip(this, shown, caption());
     Dialogs().ErrorBox(this, shown, caption());
@@ -32,7 +33,7 @@ bool MainWindow::querySaveChanges()
 {
     if (!m_document->Modified())
         return true;
-    switch (Dialogs().QuestionBox(this, QString::fromStdString(LoadStr(1)), caption())) {
+    switch (Dialogs().QuestionBox(this, WindowMessage(LoadStr(StrNotSaved)), caption())) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:

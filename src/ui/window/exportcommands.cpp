@@ -10,6 +10,7 @@
 #include "formatdetect.h"
 #include "graphformat.h"
 #include "picturefile.h"
+#include "readmessages.h"
 #include "vectorpainter.h"
 
 #include <QFile>
@@ -46,11 +47,11 @@ std::string LocalName(const QString& name)
 
 void MainWindow::setUpExportDialogs()
 {
-    m_importDialog.Title = "Impor";
+    m_importDialog.Title = tr("Impor");
     m_importDialog.Filter = GraphFilters(true).join(";;");
-    m_exportDialog.Title = "Ekspor";
+    m_exportDialog.Title = tr("Ekspor");
     m_exportDialog.Filter =
-        (GraphFilters() << "Gambar PNG (*.png)" << "Gambar SVG (*.svg)" << "Dokumen PDF (*.pdf)").join(";;");
+        (GraphFilters() << tr("Gambar PNG (*.png)") << tr("Gambar SVG (*.svg)") << tr("Dokumen PDF (*.pdf)")).join(";;");
     m_exportDialog.DefaultSuffix = "graphml";
 }
 
@@ -63,7 +64,7 @@ void MainWindow::importFile()
         return;
     const GraphFormat format = DetectFormat(LocalName(chosen));
     if (format == GraphFormat::Grf) {
-        Dialogs().ErrorBox(this, BoxText("Jenis berkas tidak dikenal: " + chosen), caption());
+        Dialogs().ErrorBox(this, BoxText(tr("Jenis berkas tidak dikenal: %1").arg(chosen)), caption());
         return;
     }
     importFile(chosen, format);
@@ -75,9 +76,9 @@ void MainWindow::importFile(const QString& name, GraphFormat format)
     // be read, or a read that is cancelled, leaves the document as it is.
     std::optional<ReadResult> read;
     try {
-        read = ReadGraphInBackground(this, LocalName(name), format, QStringLiteral("Membaca %1...").arg(name));
+        read = ReadGraphInBackground(this, LocalName(name), format, tr("Membaca %1...").arg(name));
     } catch (const FormatError& error) {
-        Dialogs().ErrorBox(this, BoxText(QString::fromUtf8(error.what())), caption());
+        Dialogs().ErrorBox(this, BoxText(WindowMessage(std::string(error.what()))), caption());
         return;
     }
     if (!read)
@@ -102,12 +103,12 @@ void MainWindow::exportFile()
     }
     const auto picture = PictureFormatOfFile(name);
     if (!picture) {
-        Dialogs().ErrorBox(this, BoxText("Jenis berkas tidak dikenal: " + chosen), caption());
+        Dialogs().ErrorBox(this, BoxText(tr("Jenis berkas tidak dikenal: %1").arg(chosen)), caption());
         return;
     }
     // The whole graph at actual size, or the view as the window shows it.
     const Answer whole = Dialogs().QuestionBox(
-        this, "Ekspor seluruh graf? Pilih \"Tidak\" untuk gambar tampilan jendela saja.", caption());
+        this, tr("Ekspor seluruh graf? Pilih \"Tidak\" untuk gambar tampilan jendela saja."), caption());
     if (whole == Answer::Cancel)
         return;
     PictureScene scene{m_document->Graph(), CellGrid{}, LintaraPaintColors(palette()), font(), {}};
@@ -119,8 +120,8 @@ void MainWindow::exportFile()
         scene.Grid = m_view->grid();
         area = QRect(0, 0, m_view->width(), m_view->height());
         if (*picture != PictureFormat::Png && !VectorPictureMatches(scene)) {
-            Dialogs().ErrorBox(this, "Gambar SVG dan PDF dari tampilan ini terlalu kecil: perbesar tampilan, "
-                                     "atau ekspor seluruh graf.", caption());
+            Dialogs().ErrorBox(this, tr("Gambar SVG dan PDF dari tampilan ini terlalu kecil: perbesar tampilan, "
+                                        "atau ekspor seluruh graf."), caption());
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "graphdocument.h"
 #include "graphview.h"
 #include "helpviewer.h"
+#include "languagemenu.h"
 #include "lookandfeel.h"
 #include "searchsteps.h"
 
@@ -19,12 +20,6 @@
 #include <map>
 #include <string>
 
-namespace {
-
-// The window's own title, also the title of its message boxes.
-const QString WindowCaption = QStringLiteral("Penyunting Verteks");
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_document(new GraphDocument(this)),
@@ -33,16 +28,16 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName("mainWindow");
     setAcceptDrops(true);
-    setWindowTitle(WindowCaption);
+    setWindowTitle(caption());
     setWindowIcon(LintaraIcon());  // also without a TApplication, as in tests
     setFont(LintaraWindowFont());
     resize(546, 368);
 
-    m_openDialog.Title = "Buka";
-    m_openDialog.Filter = "Arsip verteks (*.grf)";
+    m_openDialog.Title = tr("Buka");
+    m_openDialog.Filter = tr("Arsip verteks (*.grf)");
     m_openDialog.DefaultSuffix = "grf";
-    m_saveDialog.Title = "Simpan sebagai";
-    m_saveDialog.Filter = "Arsip verteks (*.grf)";
+    m_saveDialog.Title = tr("Simpan sebagai");
+    m_saveDialog.Filter = tr("Arsip verteks (*.grf)");
     m_saveDialog.DefaultSuffix = "grf";
     setUpExportDialogs();
 
@@ -57,12 +52,12 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::caption()
 {
-    return WindowCaption;
+    return tr("Penyunting Verteks");
 }
 
 QMenu* MainWindow::addMenu(const char* name, const char* caption)
 {
-    QMenu* menu = menuBar()->addMenu(caption);
+    QMenu* menu = menuBar()->addMenu(tr(caption));
     menu->setObjectName(name);
     return menu;
 }
@@ -76,52 +71,53 @@ void MainWindow::createMenus()
 {
     using Keys = QList<QKeySequence>;
     const Command commands[] = {
-        {"menuFile", "actionNew", "Baru", Keys{Qt::CTRL | Qt::Key_N}, [this]() { newFile(); }},
-        {"menuFile", "actionOpen", "Buka...", Keys{Qt::CTRL | Qt::Key_O}, [this]() { openFile(); }},
-        {"menuFile", "actionSave", "&Simpan", Keys{Qt::CTRL | Qt::Key_S}, [this]() { save(); }},
-        {"menuFile", "actionSaveAs", "Simpan seb&agai...", {}, [this]() { saveAs(); }},
-        {"menuFile", "actionImport", "Impor...", {}, [this]() { importFile(); }},
-        {"menuFile", "actionExport", "Ekspor...", {}, [this]() { exportFile(); }},
-        {"menuFile", "actionPrint", "Cetak...", Keys{Qt::CTRL | Qt::Key_P}, [this]() { print(); }},
+        {"menuFile", "actionNew", QT_TR_NOOP("Baru"), Keys{Qt::CTRL | Qt::Key_N}, [this]() { newFile(); }},
+        {"menuFile", "actionOpen", QT_TR_NOOP("Buka..."), Keys{Qt::CTRL | Qt::Key_O}, [this]() { openFile(); }},
+        {"menuFile", "actionSave", QT_TR_NOOP("&Simpan"), Keys{Qt::CTRL | Qt::Key_S}, [this]() { save(); }},
+        {"menuFile", "actionSaveAs", QT_TR_NOOP("Simpan seb&agai..."), {}, [this]() { saveAs(); }},
+        {"menuFile", "actionImport", QT_TR_NOOP("Impor..."), {}, [this]() { importFile(); }},
+        {"menuFile", "actionExport", QT_TR_NOOP("Ekspor..."), {}, [this]() { exportFile(); }},
+        {"menuFile", "actionPrint", QT_TR_NOOP("Cetak..."), Keys{Qt::CTRL | Qt::Key_P}, [this]() { print(); }},
         {"menuFile", nullptr, nullptr, {}, {}},
-        {"menuFile", "actionQuit", "Keluar", {}, [this]() { close(); }},
+        {"menuFile", "actionQuit", QT_TR_NOOP("Keluar"), {}, [this]() { close(); }},
         // "Urungkan" and "Ulangi" name the step they would take back or
         // make again, and are disabled when there is none.
-        {"menuEdit", "actionUndo", "Urungkan", Keys{Qt::CTRL | Qt::Key_Z}, [this]() { m_document->Undo(); }},
-        {"menuEdit", "actionRedo", "Ulangi", Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+        {"menuEdit", "actionUndo", QT_TR_NOOP("Urungkan"), Keys{Qt::CTRL | Qt::Key_Z}, [this]() { m_document->Undo(); }},
+        {"menuEdit", "actionRedo", QT_TR_NOOP("Ulangi"), Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          [this]() { m_document->Redo(); }},
         {"menuEdit", nullptr, nullptr, {}, {}},
-        {"menuEdit", "actionCut", "Potong", Keys{Qt::CTRL | Qt::Key_X}, [this]() { cutSelection(); }},
-        {"menuEdit", "actionCopy", "Salin", Keys{Qt::CTRL | Qt::Key_C}, [this]() { copySelection(); }},
-        {"menuEdit", "actionPaste", "Tempel", Keys{Qt::CTRL | Qt::Key_V}, [this]() { paste(); }},
-        {"menuEdit", "actionDelete", "Hapus", Keys{Qt::Key_Delete}, [this]() { m_view->deletePressed(); }},
+        {"menuEdit", "actionCut", QT_TR_NOOP("Potong"), Keys{Qt::CTRL | Qt::Key_X}, [this]() { cutSelection(); }},
+        {"menuEdit", "actionCopy", QT_TR_NOOP("Salin"), Keys{Qt::CTRL | Qt::Key_C}, [this]() { copySelection(); }},
+        {"menuEdit", "actionPaste", QT_TR_NOOP("Tempel"), Keys{Qt::CTRL | Qt::Key_V}, [this]() { paste(); }},
+        {"menuEdit", "actionDelete", QT_TR_NOOP("Hapus"), Keys{Qt::Key_Delete}, [this]() { m_view->deletePressed(); }},
         {"menuEdit", nullptr, nullptr, {}, {}},
-        {"menuEdit", "actionSelectAll", "Pilih semua", Keys{Qt::CTRL | Qt::Key_A}, [this]() { m_document->SelectAll(); }},
-        {"menuView", "actionZoomIn", "Perbesar", Keys{Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus},
+        {"menuEdit", "actionSelectAll", QT_TR_NOOP("Pilih semua"), Keys{Qt::CTRL | Qt::Key_A}, [this]() { m_document->SelectAll(); }},
+        {"menuView", "actionZoomIn", QT_TR_NOOP("Perbesar"), Keys{Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus},
          [this]() { m_view->zoomIn(); }},
-        {"menuView", "actionZoomOut", "Perkecil", Keys{Qt::CTRL | Qt::Key_Minus}, [this]() { m_view->zoomOut(); }},
-        {"menuView", "actionActualSize", "Ukuran asli", Keys{Qt::CTRL | Qt::Key_0},
+        {"menuView", "actionZoomOut", QT_TR_NOOP("Perkecil"), Keys{Qt::CTRL | Qt::Key_Minus}, [this]() { m_view->zoomOut(); }},
+        {"menuView", "actionActualSize", QT_TR_NOOP("Ukuran asli"), Keys{Qt::CTRL | Qt::Key_0},
          [this]() { m_view->showActualSize(); }},
-        {"menuView", "actionShowAll", "Tampilkan semua", Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_F},
+        {"menuView", "actionShowAll", QT_TR_NOOP("Tampilkan semua"), Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_F},
          [this]() { m_view->showAll(); }},
         {"menuView", nullptr, nullptr, {}, {}},
         // "Cari!" is an item of the menu bar itself.
-        {nullptr, "actionSearch", "Cari!", {}, [this]() { search(); }},
-        {"menuSteps", "actionStartSteps", "Mulai langkah demi langkah", Keys{Qt::Key_F6}, [this]() { startSteps(); }},
-        {"menuSteps", "actionStepForward", "Langkah maju", Keys{Qt::Key_F10}, [this]() { m_steps->Forward(); }},
-        {"menuSteps", "actionStepBack", "Langkah mundur", Keys{Qt::SHIFT | Qt::Key_F10}, [this]() { m_steps->Back(); }},
-        {"menuSteps", "actionPlayPause", "Putar / Jeda", Keys{Qt::Key_F5}, [this]() { m_steps->TogglePlay(); }},
-        {"menuSteps", "actionFinishSteps", "Selesai", Keys{Qt::Key_Escape}, [this]() { m_steps->Finish(); }},
+        {nullptr, "actionSearch", QT_TR_NOOP("&Cari!"), {}, [this]() { search(); }},
+        {"menuSteps", "actionStartSteps", QT_TR_NOOP("Mulai langkah demi langkah"), Keys{Qt::Key_F6}, [this]() { startSteps(); }},
+        {"menuSteps", "actionStepForward", QT_TR_NOOP("Langkah maju"), Keys{Qt::Key_F10}, [this]() { m_steps->Forward(); }},
+        {"menuSteps", "actionStepBack", QT_TR_NOOP("Langkah mundur"), Keys{Qt::SHIFT | Qt::Key_F10}, [this]() { m_steps->Back(); }},
+        {"menuSteps", "actionPlayPause", QT_TR_NOOP("Putar / Jeda"), Keys{Qt::Key_F5}, [this]() { m_steps->TogglePlay(); }},
+        {"menuSteps", "actionFinishSteps", QT_TR_NOOP("Selesai"), Keys{Qt::Key_Escape}, [this]() { m_steps->Finish(); }},
         {"menuSteps", nullptr, nullptr, {}, {}},
-        {"menuSteps", "actionAllPaths", "Semua jalur terpendek", {}, {}},
-        {"menuSteps", "actionLevelColours", "Warnai menurut tingkat", {}, {}},
-        {"menuHelp", "actionHelpContents", "Isi", {}, [this]() { showHelp(); }},
-        {"menuHelp", "actionAbout", "Tentang kami...", {}, [this]() { showAbout(); }},
+        {"menuSteps", "actionAllPaths", QT_TR_NOOP("Semua jalur terpendek"), {}, {}},
+        {"menuSteps", "actionLevelColours", QT_TR_NOOP("Warnai menurut tingkat"), {}, {}},
+        {"menuHelp", "actionHelpContents", QT_TR_NOOP("Isi"), {}, [this]() { showHelp(); }},
+        {"menuHelp", "actionAbout", QT_TR_NOOP("Tentang kami..."), {}, [this]() { showAbout(); }},
     };
-    // The menus appear on the menu bar in the order of the rows above.
+    // The menus appear on the menu bar in the order of the rows above. Their
+    // Alt keys differ from each other and from "Cari!"'s.
     const std::map<std::string, const char*> menuCaptions = {
-        {"menuFile", "Arsip"}, {"menuEdit", "Sunting"}, {"menuView", "Tampilan"},
-        {"menuSteps", "Langkah"}, {"menuHelp", "Bantuan"},
+        {"menuFile", QT_TR_NOOP("&Arsip")}, {"menuEdit", QT_TR_NOOP("S&unting")}, {"menuView", QT_TR_NOOP("&Tampilan")},
+        {"menuSteps", QT_TR_NOOP("&Langkah")}, {"menuHelp", QT_TR_NOOP("&Bantuan")},
     };
     for (const Command& c : commands) {
         QWidget* menu = menuBar();
@@ -134,13 +130,16 @@ void MainWindow::createMenus()
             static_cast<QMenu*>(menu)->addSeparator();
             continue;
         }
-        auto* item = new QAction(c.Caption, menu);
+        auto* item = new QAction(tr(c.Caption), menu);
         item->setObjectName(c.Name);
         item->setShortcuts(c.Keys);
         if (c.Run)
             connect(item, &QAction::triggered, this, [run = c.Run]() { RunHandler(run); });
         menu->addAction(item);
     }
+    // "Bahasa" before the last item, "Tentang kami...".
+    QMenu* help = findChild<QMenu*>("menuHelp");
+    help->insertMenu(action("actionAbout"), CreateLanguageMenu(help, this));
     followUndoStack();
 }
 
@@ -151,13 +150,16 @@ void MainWindow::followUndoStack()
     QAction* redo = action("actionRedo");
     undo->setEnabled(false);
     redo->setEnabled(false);
-    auto caption = [](const QString& verb, const QString& step) { return step.isEmpty() ? verb : verb + ' ' + step; };
+    // "Urungkan Hapus verteks": the verb and the step's name.
+    auto caption = [](const QString& verb, const QString& step) {
+        return step.isEmpty() ? verb : tr("%1 %2", "undo or redo and the step's name").arg(verb, step);
+    };
     connect(&steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(&steps, &QUndoStack::undoTextChanged, undo,
-            [undo, caption](const QString& step) { undo->setText(caption("Urungkan", step)); });
+            [undo, caption](const QString& step) { undo->setText(caption(tr("Urungkan"), step)); });
     connect(&steps, &QUndoStack::redoTextChanged, redo,
-            [redo, caption](const QString& step) { redo->setText(caption("Ulangi", step)); });
+            [redo, caption](const QString& step) { redo->setText(caption(tr("Ulangi"), step)); });
 }
 
 void MainWindow::createStatusBar()
@@ -178,7 +180,7 @@ void MainWindow::createStatusBar()
 void MainWindow::followDocument()
 {
     auto selectionChanged = [this](std::size_t count) {
-        m_selectionStatus->setText(count == 0 ? QString() : QStringLiteral("%1 verteks dipilih").arg(count));
+        m_selectionStatus->setText(count == 0 ? QString() : tr("%n verteks dipilih", nullptr, static_cast<int>(count)));
         action("actionCut")->setEnabled(count > 0);
         action("actionCopy")->setEnabled(count > 0);
     };
@@ -186,7 +188,7 @@ void MainWindow::followDocument()
     selectionChanged(0);
     connect(m_document, &GraphDocument::FileNameChanged, this, &MainWindow::setStatusText);
     connect(m_document, &GraphDocument::ModifiedChanged, this,
-            [this](bool modified) { setWindowTitle(modified ? WindowCaption + " *" : WindowCaption); });
+            [this](bool modified) { setWindowTitle(modified ? caption() + " *" : caption()); });
 }
 
 void MainWindow::setStatusText(const QString& text)
@@ -215,7 +217,7 @@ void MainWindow::search()
 
 void MainWindow::showHelp()
 {
-    ShowHelpContents(this, WindowCaption);
+    ShowHelpContents(this, caption());
 }
 
 void MainWindow::showAbout()

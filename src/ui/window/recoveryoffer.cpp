@@ -3,9 +3,11 @@
 #include "dialogs.h"
 #include "graphdocument.h"
 #include "recoverycopy.h"
+#include "readmessages.h"
 #include "recoveryfiles.h"
 #include "stepjournal.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 
@@ -13,9 +15,9 @@
 
 QString RecoveryQuestionText(const QString& fileName, const QDateTime& time)
 {
-    const QString file = fileName.isEmpty() ? QStringLiteral("tanpa nama") : QDir::toNativeSeparators(fileName);
+    const QString file = fileName.isEmpty() ? QCoreApplication::translate("RecoveryOffer", "tanpa nama") : QDir::toNativeSeparators(fileName);
     const QString when = time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return QStringLiteral("Ada perubahan yang belum disimpan dari sesi sebelumnya (%1, %2). Pulihkan?").arg(file, when);
+    return QCoreApplication::translate("RecoveryOffer", "Ada perubahan yang belum disimpan dari sesi sebelumnya (%1, %2). Pulihkan?").arg(file, when);
 }
 
 void RestoreRecoveryCopy(GraphDocument& doc, const QString& path)
@@ -40,8 +42,8 @@ bool OfferRecoveryCopies(QWidget* parent, const QString& title, GraphDocument& d
 {
     auto unreadable = [&](const QString& path, const char* reason) {
         Dialogs().ErrorBox(parent,
-                           QStringLiteral("Salinan pemulihan %1 tidak dapat dibaca (%2); salinan itu disimpan.")
-                               .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason)),
+                           QCoreApplication::translate("RecoveryOffer", "Salinan pemulihan %1 tidak dapat dibaca (%2); salinan itu disimpan.")
+                               .arg(QDir::toNativeSeparators(path), WindowMessage(QString::fromLocal8Bit(reason))),
                            title);
     };
     RemoveStaleLocks(folder);

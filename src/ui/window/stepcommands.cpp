@@ -18,7 +18,7 @@ void MainWindow::createStepPanel()
     levelColours->setCheckable(true);
     connect(levelColours, &QAction::toggled, m_steps, &SearchSteps::SetLevelColours);
 
-    m_stepDock = new QDockWidget("Langkah", this);
+    m_stepDock = new QDockWidget(tr("Langkah"), this);
     m_stepDock->setObjectName("stepDock");
     m_stepPanel = new StepPanel(*m_steps, m_stepDock);
     m_stepDock->setWidget(m_stepPanel);
@@ -27,7 +27,7 @@ void MainWindow::createStepPanel()
 
     QAction* showPanel = m_stepDock->toggleViewAction();
     showPanel->setObjectName("actionShowStepPanel");
-    showPanel->setText("Panel langkah");
+    showPanel->setText(tr("Panel langkah"));
     findChild<QMenu*>("menuView")->addAction(showPanel);
 
     // The view repaints itself; the panel and the menu follow here.

@@ -1,0 +1,462 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="id_ID">
+<context>
+    <name>BackgroundRead</name>
+    <message>
+        <source>Batal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CellPopup</name>
+    <message>
+        <source>Tambah verteks</source>
+        <translation>Add vertex</translation>
+    </message>
+    <message>
+        <source>Hapus verteks</source>
+        <translation>Delete vertex</translation>
+    </message>
+    <message>
+        <source>Hubungi verteks</source>
+        <translation>Connect vertex</translation>
+    </message>
+    <message>
+        <source>Putuskan rusuk</source>
+        <translation>Disconnect edge</translation>
+    </message>
+    <message>
+        <source>Beri Nama...</source>
+        <translation>Name...</translation>
+    </message>
+    <message>
+        <source>Tandai sebagai Verteks Awal</source>
+        <translation>Mark as Start Vertex</translation>
+    </message>
+    <message>
+        <source>Tandai sebagai Verteks Akhir</source>
+        <translation>Mark as Finish Vertex</translation>
+    </message>
+</context>
+<context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Kesalahan kata kunci pada arsip: %1</source>
+        <translation>Wrong keyword in the file: %1</translation>
+    </message>
+    <message>
+        <source>Kesalahan penghubung verteks pada arsip;<byte value="xd"/>
+X1=%1  Y1=%2  X2=%3  Y2=%4</source>
+        <translation>Wrong vertex connector in the file;<byte value="xd"/>
+X1=%1  Y1=%2  X2=%3  Y2=%4</translation>
+    </message>
+    <message>
+        <source>Arsip belum disimpan.<byte value="xd"/>
+Simpan sekarang?</source>
+        <translation>The file is not saved.<byte value="xd"/>
+Save it now?</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Lewati sisanya</source>
+        <translation>Skip the rest</translation>
+    </message>
+    <message>
+        <source>&amp;Ya</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Tidak</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Batal</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Buang</source>
+        <translation>&amp;Discard</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Tambah verteks</source>
+        <translation>Add vertex</translation>
+    </message>
+    <message>
+        <source>Hapus verteks</source>
+        <translation>Delete vertex</translation>
+    </message>
+    <message>
+        <source>Hubungi verteks</source>
+        <translation>Connect vertex</translation>
+    </message>
+    <message>
+        <source>Putuskan rusuk</source>
+        <translation>Disconnect edge</translation>
+    </message>
+    <message>
+        <source>Pindahkan verteks</source>
+        <translation>Move vertex</translation>
+    </message>
+    <message>
+        <source>Beri Nama...</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Tandai sebagai Verteks Awal</source>
+        <translation>Mark as Start Vertex</translation>
+    </message>
+    <message>
+        <source>Tandai sebagai Verteks Akhir</source>
+        <translation>Mark as Finish Vertex</translation>
+    </message>
+    <message>
+        <source>Pindahkan pilihan</source>
+        <translation>Move selection</translation>
+    </message>
+    <message>
+        <source>Hapus pilihan</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <source>Potong</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Tempel</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Menurut sistem</source>
+        <translation>As the system says</translation>
+    </message>
+    <message>
+        <source>Ba&amp;hasa</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Bahasa yang dipilih berlaku mulai Lintara dibuka lagi.</source>
+        <translation>The chosen language applies from the next start of Lintara.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Buka</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Arsip verteks (*.grf)</source>
+        <translation>Vertex files (*.grf)</translation>
+    </message>
+    <message>
+        <source>Simpan sebagai</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Penyunting Verteks</source>
+        <translation>Vertex Editor</translation>
+    </message>
+    <message>
+        <source>Baru</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Buka...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Simpan</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Simpan seb&amp;agai...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Impor...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Ekspor...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Cetak...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Keluar</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Urungkan</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ulangi</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Potong</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Salin</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Tempel</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Hapus</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Pilih semua</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Perbesar</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Perkecil</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Ukuran asli</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Tampilkan semua</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>&amp;Cari!</source>
+        <translation>&amp;Search!</translation>
+    </message>
+    <message>
+        <source>Mulai langkah demi langkah</source>
+        <translation>Start Step by Step</translation>
+    </message>
+    <message>
+        <source>Langkah maju</source>
+        <translation>Step Forward</translation>
+    </message>
+    <message>
+        <source>Langkah mundur</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>Putar / Jeda</source>
+        <translation>Play / Pause</translation>
+    </message>
+    <message>
+        <source>Selesai</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Semua jalur terpendek</source>
+        <translation>All Shortest Paths</translation>
+    </message>
+    <message>
+        <source>Warnai menurut tingkat</source>
+        <translation>Colour by Level</translation>
+    </message>
+    <message>
+        <source>Isi</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Tentang kami...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>&amp;Arsip</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>S&amp;unting</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Tampilan</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Langkah</source>
+        <translation>S&amp;teps</translation>
+    </message>
+    <message>
+        <source>&amp;Bantuan</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>undo or redo and the step&apos;s name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verteks dipilih</source>
+        <translation>
+            <numerusform>%n vertex selected</numerusform>
+            <numerusform>%n vertices selected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Isi papan klip bukan graf.</source>
+        <translation>The clipboard holds no graph.</translation>
+    </message>
+    <message>
+        <source>Impor</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Ekspor</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Gambar PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Gambar SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Dokumen PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Jenis berkas tidak dikenal: %1</source>
+        <translation>Unknown file type: %1</translation>
+    </message>
+    <message>
+        <source>Membaca %1...</source>
+        <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>Ekspor seluruh graf? Pilih &quot;Tidak&quot; untuk gambar tampilan jendela saja.</source>
+        <translation>Export the whole graph? Choose &quot;No&quot; for a picture of the window&apos;s view only.</translation>
+    </message>
+    <message>
+        <source>Gambar SVG dan PDF dari tampilan ini terlalu kecil: perbesar tampilan, atau ekspor seluruh graf.</source>
+        <translation>SVG and PDF pictures of this view are too small: zoom in, or export the whole graph.</translation>
+    </message>
+    <message>
+        <source>Langkah</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Panel langkah</source>
+        <translation>Step Panel</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>tanpa nama</source>
+        <translation>unnamed</translation>
+    </message>
+    <message>
+        <source>Ada perubahan yang belum disimpan dari sesi sebelumnya (%1, %2). Pulihkan?</source>
+        <translation>There are unsaved changes from an earlier session (%1, %2). Recover them?</translation>
+    </message>
+    <message>
+        <source>Salinan pemulihan %1 tidak dapat dibaca (%2); salinan itu disimpan.</source>
+        <translation>The recovery copy %1 cannot be read (%2); it is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchSteps</name>
+    <message>
+        <source>Langkah demi langkah perlu verteks awal (START) dan verteks akhir (FINISH).</source>
+        <translation>Step by step needs a start vertex (START) and a finish vertex (FINISH).</translation>
+    </message>
+    <message>
+        <source>Langkah demi langkah perlu verteks awal (START).</source>
+        <translation>Step by step needs a start vertex (START).</translation>
+    </message>
+    <message>
+        <source>Langkah demi langkah perlu verteks akhir (FINISH).</source>
+        <translation>Step by step needs a finish vertex (FINISH).</translation>
+    </message>
+</context>
+<context>
+    <name>StepPanel</name>
+    <message>
+        <source>Langkah:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Garis depan:</source>
+        <translation>Frontier:</translation>
+    </message>
+    <message>
+        <source>Tercapai:</source>
+        <translation>Reached:</translation>
+    </message>
+    <message>
+        <source>Kecepatan</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Mundur</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Maju</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>%1 langkah/detik</source>
+        <translation>%1 steps/second</translation>
+    </message>
+    <message>
+        <source>Jeda</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Putar</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>%1 dari %2, tingkat %3</source>
+        <translation>%1 of %2, level %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verteks</source>
+        <translation>
+            <numerusform>%n vertex</numerusform>
+            <numerusform>%n vertices</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Bantuan Lintara</source>
+        <translation>Lintara Help</translation>
+    </message>
+    <message>
+        <source>Berkas bantuan tidak ditemukan: %1</source>
+        <translation>The help file is not found: %1</translation>
+    </message>
+    <message>
+        <source>Berkas bantuan tidak ditemukan. Sudah dicari di:
+%1</source>
+        <translation>The help file is not found. Looked in:
+%1</translation>
+    </message>
+</context>
+</TS>
