@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <chrono>
@@ -41,6 +42,19 @@ public:
 private:
     bool Seen = false;
 };
+
+// With LINTARA_PRINT_MENUS in the environment, the editor writes the titles
+// of its menu bar to the standard error once its window is up, one line
+// "menus: TITLE|TITLE|..." with their Alt key marks: the end-to-end tests
+// (tests/e2e/languages.sh) read the window's language from it.
+void PrintMenuTitles(const QMainWindow& window)
+{
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions())
+        titles << menu->text();
+    std::fprintf(stderr, "menus: %s\n", qUtf8Printable(titles.join(QLatin1Char('|'))));
+    std::fflush(stderr);
+}
 
 // The command line: --help and --version print and end the program; the
 // first file named is opened. Returns the exit status when the program
@@ -100,6 +114,8 @@ int main(int argc, char** argv)
     RunHandler([&]() { form.start(files.mid(0, 1)); });
     form.show();
     // Once the window is up: the copies of editors that are gone.
+    if (qEnvironmentVariableIsSet("LINTARA_PRINT_MENUS"))
+        QTimer::singleShot(0, &form, [&]() { PrintMenuTitles(form); });
     QTimer::singleShot(0, &form, [&]() {
         RunHandler([&]() { OfferRecoveryCopies(&form, MainWindow::caption(), form.document(), recovery, RecoveryFolder()); });
     });

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -83,6 +85,20 @@ public:
     QAction* PopupMenu(QMenu* menu, const QPoint& globalPos) override { return menu->exec(globalPos); }
 
 private:
+    // The size, type and date of a file are shown whole ("369 bytes", not
+    // "369...tes"); the name takes the width that is left.
+    static void ShowWholeColumns(QFileDialog& dialog)
+    {
+        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+    }
+
     static QString Run(QWidget* parent, FileDialogSettings& settings, QFileDialog::AcceptMode acceptMode,
                        QFileDialog::FileMode fileMode)
     {
@@ -96,6 +112,7 @@ private:
         dialog.setDefaultSuffix(settings.DefaultSuffix);
         if (!settings.LastName.isEmpty())
             dialog.selectFile(settings.LastName);
+        ShowWholeColumns(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         settings.LastName = dialog.selectedFiles().constFirst();
