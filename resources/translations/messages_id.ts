@@ -36,8 +36,8 @@
         <translation>Arsip %1 tidak dapat ditulis: %2</translation>
     </message>
     <message>
-        <source>Premature end of document.</source>
-        <translation>Dokumen berakhir sebelum waktunya.</translation>
+        <source>Premature end of document</source>
+        <translation>Dokumen berakhir sebelum waktunya</translation>
     </message>
     <message>
         <source>the quoted field is not closed</source>

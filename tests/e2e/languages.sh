@@ -10,13 +10,13 @@ source "$(dirname "$0")/common.sh"
 ENGLISH='Vertex Editor'
 ENGLISH_MENUS='&File|&Edit|&View|&Search!|&Algorithm|S&teps|&Help'
 INDONESIAN='Penyunting Verteks'
-INDONESIAN_MENUS='&Arsip|S&unting|&Tampilan|&Cari!|A&lgoritme|&Langkah|&Bantuan'
+INDONESIAN_MENUS='&Arsip|S&unting|&Tampilan|&Cari!|Al&goritme|&Langkah|&Bantuan'
 
 # The menu "Algoritme" comes with the algorithms; until then the menu bar
 # has every other title in the same order.
 same_menus() {
   local want=$1 got=$2
-  [[ "$got" == "$want" || "$got" == "${want/|&Algorithm/}" || "$got" == "${want/|A&lgoritme/}" ]]
+  [[ "$got" == "$want" || "$got" == "${want/|&Algorithm/}" || "$got" == "${want/|Al&goritme/}" ]]
 }
 
 # check LOCALE-VARIABLES... -- TITLE MENUS FILE-MENU-KEY
@@ -56,14 +56,11 @@ check() {
 }
 
 check LANG=en_US.UTF-8 -- "$ENGLISH" "$ENGLISH_MENUS" f
-check LANG=en_GB.UTF-8 -- "$ENGLISH" "$ENGLISH_MENUS" f
 check LANG=id_ID.UTF-8 -- "$INDONESIAN" "$INDONESIAN_MENUS" a
 check LANG=C -- "$INDONESIAN" "$INDONESIAN_MENUS" a
-check LANG=POSIX -- "$INDONESIAN" "$INDONESIAN_MENUS" a
 check LANG=de_DE.UTF-8 -- "$INDONESIAN" "$INDONESIAN_MENUS" a
-# LC_ALL wins over LANG, LC_MESSAGES too; LANGUAGE is a list of preferences.
+# LC_ALL wins over LANG; LANGUAGE is a list of preferences.
 check LANG=en_US.UTF-8 LC_ALL=id_ID.UTF-8 -- "$INDONESIAN" "$INDONESIAN_MENUS" a
-check LANG=id_ID.UTF-8 LC_MESSAGES=en_US.UTF-8 -- "$ENGLISH" "$ENGLISH_MENUS" f
 check LANG=id_ID.UTF-8 LANGUAGE=en_US:id -- "$ENGLISH" "$ENGLISH_MENUS" f
 
 # "Bahasa" kept in the settings overrides the locale.

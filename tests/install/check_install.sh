@@ -23,12 +23,14 @@ share=$prefix/share
 expected=(
   bin/lintara-cli
   share/lintara/help/lintara.hlp
+  share/lintara/help/lintara_en.hlp
   share/applications/$app.desktop
   share/metainfo/$app.metainfo.xml
   share/mime/packages/lintara.xml
   share/icons/hicolor/scalable/apps/lintara.svg
   share/man/man1/lintara.1
   share/man/man1/lintara-cli.1
+  share/man/id/man1/lintara.1
   share/bash-completion/completions/lintara-cli
   share/bash-completion/completions/lintara
 )
@@ -83,8 +85,8 @@ grep -q '^MimeType=.*application/x-lintara-graph;' "$share/applications/$app.des
 
 # Man pages format without warnings (when man is there).
 if command -v man >/dev/null; then
-  for page in lintara lintara-cli; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1" 2>&1 >/dev/null)
+  for page in man1/lintara man1/lintara-cli id/man1/lintara; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$page.1" 2>&1 >/dev/null)
     [[ -z "$warnings" ]] || fail "man $page: $warnings"
   done
 fi

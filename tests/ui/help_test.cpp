@@ -3,6 +3,7 @@
 #include "appicon.h"
 #include "datapaths.h"
 #include "dialogs.h"
+#include "programtranslations.h"
 #include "helpviewer.h"
 
 #include <QApplication>
@@ -109,9 +110,10 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QString ReadHelpSource()
+// The Indonesian help page, or another one of the help folder.
+QString ReadHelpSource(const QString& name = "lintara.hlp")
 {
-    QFile file(SourceData + "/help/lintara.hlp");
+    QFile file(SourceData + "/help/" + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -223,7 +225,9 @@ TEST(HelpViewer, MissingTextListsEveryPlaceLookedAt)
 
 TEST(HelpPage, EveryLinkWithinThePageHasItsAnchor)
 {
-    const QString page = ReadHelpSource();
+  for (const char* name : {"lintara.hlp", "lintara_en.hlp"}) {
+    SCOPED_TRACE(name);
+    const QString page = ReadHelpSource(name);
     ASSERT_FALSE(page.isEmpty());
     QSet<QString> anchors;
     for (const auto& m : QRegularExpression(R"re(<a name="([^"]+)")re").globalMatch(page))
@@ -234,6 +238,7 @@ TEST(HelpPage, EveryLinkWithinThePageHasItsAnchor)
         EXPECT_TRUE(anchors.contains(m.captured(1))) << m.captured(1).toStdString();
     }
     EXPECT_GT(links, 0);
+  }
 }
 
 TEST(HelpPage, WorkedExampleMatchesTheExampleFileByteForByte)
@@ -244,6 +249,32 @@ TEST(HelpPage, WorkedExampleMatchesTheExampleFileByteForByte)
         GTEST_SKIP() << "examples/contoh.grf is not there yet";
     const QString lines = QString::fromUtf8(example.readAll());
     EXPECT_TRUE(page.contains("<pre>" + lines.trimmed() + "</pre>"));
+    EXPECT_TRUE(ReadHelpSource("lintara_en.hlp").contains("<pre>" + lines.trimmed() + "</pre>"));
+}
+
+// The English window shows the English help, in a window of its own title.
+TEST(HelpViewer, TheEnglishWindowShowsTheEnglishHelp)
+{
+    DataDirOverride env(std::nullopt);
+    RecordingDialogs dialogs;
+    for (THelpViewer* old : HelpWindows())
+        delete old;
+    const ProgramTranslations english(Language::English, true, QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget mainWindow;
+    mainWindow.show();
+    ShowHelpContents(&mainWindow, "Vertex Editor");
+    EXPECT_TRUE(dialogs.Errors.empty());
+    const auto windows = HelpWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows.front()->windowTitle(), "Lintara Help");
+    const QString text = windows.front()->Browser()->toPlainText();
+    for (const char* expected : {"Using the mouse", "Add vertex", "Connect vertex", "Save As...", "Search!",
+                                 "About...", "CONNECTOR 1 1 4 1", "Languages", "Help > Language"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(text.contains("Menggunakan tetikus"));
+    mainWindow.close();
+    for (THelpViewer* viewer : HelpWindows())
+        delete viewer;
 }
 
 TEST(AppIcon, CarriesEveryThemeSize)

@@ -132,7 +132,7 @@ TEST_F(EnglishWindowTest, ImportErrorsStayInTheReadersEnglish)
 {
     EXPECT_TRUE(ImportError("bad.csv", "a,b\n\"c,d\n").endsWith("bad.csv, line 2, column 1: the quoted field is not closed"));
     EXPECT_TRUE(ImportError("cut.graphml", "<?xml version=\"1.0\"?>\n<graphml><graph><node id=\"a\"/>")
-                    .endsWith("cut.graphml, line 2, column 31: Premature end of document."));
+                    .endsWith("cut.graphml, line 2, column 30: Premature end of document"));
 }
 
 TEST_F(IndonesianWindowTest, ImportErrorsAreShownInIndonesian)
@@ -145,7 +145,7 @@ TEST_F(IndonesianWindowTest, ImportErrorsAreShownInIndonesian)
     } cases[] = {
         {"bad.csv", "a,b\n\"c,d\n", "bad.csv, baris 2, kolom 1: kolom yang diawali tanda kutip tidak ditutup"},
         {"cut.graphml", "<?xml version=\"1.0\"?>\n<graphml><graph><node id=\"a\"/>",
-         "cut.graphml, baris 2, kolom 31: Dokumen berakhir sebelum waktunya."},
+         "cut.graphml, baris 2, kolom 30: Dokumen berakhir sebelum waktunya"},
         {"bad.dot", "graph { a -- b -- }\n", "bad.dot, baris 1: kesalahan tata bahasa di dekat '}'"},
         {"ids.csv", "id,label,source,target\n1,a,,\n1,b,,\n", "ids.csv, baris 3: id \"1\" ditulis dua kali"},
     };

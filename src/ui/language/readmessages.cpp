@@ -33,7 +33,7 @@ constexpr const char* ReaderTexts[] = {
     "Cannot read file %1",
     "Cannot create file %1: %2",
     "Cannot write file %1: %2",
-    "Premature end of document.",
+    "Premature end of document",
     "the quoted field is not closed",
     "a quote inside a field that does not start with one",
     "a closing quote must be followed by a separator or the line's end",
