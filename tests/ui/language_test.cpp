@@ -12,7 +12,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QFileDialog>
 #include <QStatusBar>
+#include <QTimer>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <memory>
 #include <optional>
@@ -193,4 +197,47 @@ TEST_F(EnglishWindowTest, TheReadersOwnTextsAreLeftAsTheyAre)
     // comes out as it is.
     EXPECT_EQ(WindowMessage(QString("something else")), "something else");
     EXPECT_EQ(WindowMessage(LoadMessageText(StrBadKeyword, "%2%1")), "Wrong keyword in the file: %2%1");
+}
+
+// The real open dialog shows a file's size and type whole ("369 bytes",
+// "XML Document"), not cut to "369...tes".
+TEST(FileDialogColumns, SizeAndTypeAreShownWhole)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a-graph-with-a-rather-long-name-to-take-the-room.graphml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"/>\n") +
+               QByteArray(369 - 82, ' '));
+    file.close();
+    SetDialogs(nullptr);
+    FileDialogSettings settings{"Buka", "GraphML (*.graphml)", "graphml", dir.filePath("x.graphml")};
+    QStringList cut;
+    int checked = 0;
+    int shownTicks = 0;
+    QTimer inspector;
+    QObject::connect(&inspector, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* details = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        const QModelIndex root = details->rootIndex();
+        if (details->model()->rowCount(root) == 0)
+            return;  // the folder is still being read
+        if (++shownTicks < 4)
+            return;  // as the user sees it, once the rows are laid out
+        for (int column = 1; column <= 2; ++column) {
+            const QModelIndex cell = details->model()->index(0, column, root);
+            const QString text = cell.data().toString();
+            const int needed = details->fontMetrics().horizontalAdvance(text);
+            if (text.isEmpty() || details->columnWidth(column) < needed)
+                cut << QString("%1 in %2 pixels").arg(text).arg(details->columnWidth(column));
+            ++checked;
+        }
+        dialog->reject();
+    });
+    inspector.start(50);
+    EXPECT_TRUE(Dialogs().OpenFileName(nullptr, settings).isEmpty());
+    EXPECT_EQ(checked, 2);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
 }
