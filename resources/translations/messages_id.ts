@@ -187,5 +187,37 @@
         <source>%1: %2 vertex(es) on a cell that another vertex has moved to the nearest free cell</source>
         <translation>%1: %2 verteks di sel yang sudah ditempati verteks lain dipindah ke sel kosong terdekat</translation>
     </message>
+    <message>
+        <source>%1: %2 position(s) that are not finite numbers ignored; the graph is laid out</source>
+        <translation>%1: %2 posisi yang bukan bilangan terhingga diabaikan; grafnya ditata ulang</translation>
+    </message>
+    <message>
+        <source>%1: %2 edges (%3 of them made by edges between subgraphs, each joining every vertex of one to every vertex of the other)</source>
+        <translation>%1: %2 rusuk (%3 di antaranya dibuat oleh rusuk antar-subgraf, yang masing-masing menghubungkan setiap verteks subgraf yang satu dengan setiap verteks subgraf yang lain)</translation>
+    </message>
+    <message>
+        <source>%1: %2 edges</source>
+        <translation>%1: %2 rusuk</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>data gzip rusak (%1)</translation>
+    </message>
+    <message>
+        <source>the edge names an unknown node id %1</source>
+        <translation>rusuk menyebut id verteks yang tidak dikenal %1</translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation>karakter %1 tidak diharapkan di sini</translation>
+    </message>
+    <message>
+        <source>the file holds no %1</source>
+        <translation>arsip ini tidak berisi %1</translation>
+    </message>
+    <message>
+        <source>Edge list</source>
+        <translation>Daftar sisi</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,12 @@ TEST_F(EnglishWindowTest, TitlesMenusAndBoxesSpeakEnglish)
     EXPECT_EQ(dialogs.Errors[0].Title, "Vertex Editor");
     EXPECT_EQ(dialogs.Errors[1].Text, "Wrong vertex connector in the file;\r\nX1=1  Y1=1  X2=9  Y2=9");
 
+    // Zoomed far out, the status bar writes a decimal point.
+    for (int i = 0; i < 12; ++i)
+        Act("actionZoomOut")->trigger();
+    const QString zoom = form.findChild<QLabel*>("pointerStatus")->text();
+    EXPECT_TRUE(QRegularExpression("\\d\\.\\d %$").match(zoom).hasMatch()) << zoom.toStdString();
+
     // An edit: "Undo" names its step in English.
     form.document().AddNode(3, 3);
     EXPECT_EQ(Act("actionUndo")->text(), "Undo Add vertex");
@@ -155,6 +161,8 @@ TEST_F(IndonesianWindowTest, ImportErrorsAreShownInIndonesian)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ImportError(c.Name, c.Bytes), dir.filePath(c.Shown)) << c.Name;
+    // The file dialog's filters name the formats in Indonesian too.
+    EXPECT_TRUE(dialogs.LastOpen.Filter.contains("Daftar sisi (*.edgelist *.tsv")) << dialogs.LastOpen.Filter.toStdString();
 }
 
 TEST_F(IndonesianWindowTest, ThePrintDialogSpeaksIndonesian)

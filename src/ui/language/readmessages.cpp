@@ -71,6 +71,15 @@ constexpr const char* ReaderTexts[] = {
     "%1: %2 arc(s) joined with the opposite arc into one edge",
     "%1: %2 name(s) with line breaks: each line break became a space",
     "%1: %2 vertex(es) on a cell that another vertex has moved to the nearest free cell",
+    "%1: %2 position(s) that are not finite numbers ignored; the graph is laid out",
+    "%1: %2 edges (%3 of them made by edges between subgraphs, each joining every vertex of one to every vertex of the other)",
+    "%1: %2 edges",
+    "the gzip data is damaged (%1)",
+    "the edge names an unknown node id %1",
+    "unexpected character %1",
+    "the file holds no %1",
+    // The names of the formats in the file dialogs' filters.
+    "Edge list",
 };
 
 struct Pattern {

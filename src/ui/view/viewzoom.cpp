@@ -3,6 +3,7 @@
 #include "graphview.h"
 
 #include "graphdocument.h"
+#include "programtranslations.h"
 
 #include <QCursor>
 #include <QWheelEvent>
@@ -18,12 +19,14 @@ std::int32_t ToOrigin(std::int64_t v)
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-// "100 %", "2,8 %": whole percents from 10 up, one decimal below.
+// "100 %", "2,8 %": whole percents from 10 up, one decimal below, with
+// the decimal comma of Indonesian (the English window writes "2.8 %").
 QString PercentText(double percent)
 {
     if (percent >= 10)
         return QString::number(std::lround(percent)) + " %";
-    return QString::number(percent, 'f', 1).replace('.', ',') + " %";
+    const QString text = QString::number(percent, 'f', 1);
+    return (CurrentLanguage() == Language::English ? text : QString(text).replace('.', ',')) + " %";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "readmessages.h"
 #include "vectorpainter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -33,7 +34,9 @@ QStringList GraphFilters(bool compressed = false)
         for (const char* extension : info.Extensions)
             if (compressed)
                 patterns << QStringLiteral("*.") + QLatin1String(extension) + QStringLiteral(".gz");
-        filters << QStringLiteral("%1 (%2)").arg(QLatin1String(info.Caption), patterns.join(QLatin1Char(' ')));
+        // "Edge list" in the window's language.
+        filters << QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("ReaderMessage", info.Caption),
+                                                 patterns.join(QLatin1Char(' ')));
     }
     return filters;
 }
