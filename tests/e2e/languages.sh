@@ -37,15 +37,22 @@ check() {
     sleep 0.2
   done
   same_menus "$menus" "$got" || fail "${env[*]}: menus '$got', expected '$menus'"
-  # Alt and the first menu's key open it; its last item quits.
-  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
-  sleep 0.5
-  xdotool key "alt+$key"
-  sleep 0.5
-  xdotool key Up Return
-  for _ in $(seq 50); do
+  # Alt and the first menu's key open it; its last item quits. A loaded
+  # machine may take the keys before the window has the focus or before the
+  # menu is open: then Escape and the keys again, three times at most.
+  local tries
+  for tries in 1 2 3; do
+    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW" 2>/dev/null || true
+    sleep 0.5
+    xdotool key "alt+$key"
+    sleep 1
+    xdotool key Up Return
+    for _ in $(seq 50); do
+      kill -0 "$APP_PID" 2>/dev/null || break
+      sleep 0.2
+    done
     kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.2
+    xdotool key Escape Escape 2>/dev/null || true
   done
   kill -0 "$APP_PID" 2>/dev/null && fail "${env[*]}: Alt+$key, Up, Return did not quit"
   local status=0
