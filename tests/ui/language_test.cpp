@@ -165,6 +165,17 @@ TEST_F(IndonesianWindowTest, ImportErrorsAreShownInIndonesian)
     EXPECT_TRUE(dialogs.LastOpen.Filter.contains("Daftar sisi (*.edgelist *.tsv")) << dialogs.LastOpen.Filter.toStdString();
 }
 
+TEST_F(IndonesianWindowTest, EveryKnownReaderTextHasItsIndonesian)
+{
+    QStringList untranslated;
+    for (const QString& text : KnownReaderTexts()) {
+        const QString shown = QCoreApplication::translate("ReaderMessage", text.toUtf8().constData());
+        if (shown == text)
+            untranslated << text;
+    }
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+}
+
 TEST_F(IndonesianWindowTest, ThePrintDialogSpeaksIndonesian)
 {
     QPrinter printer;

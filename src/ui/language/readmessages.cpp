@@ -148,6 +148,14 @@ QString WindowMessage(const QString& text)
     return Translate(text, 0);
 }
 
+QStringList KnownReaderTexts()
+{
+    QStringList texts;
+    for (const char* text : ReaderTexts)
+        texts << QString::fromUtf8(text);
+    return texts;
+}
+
 QString WindowMessage(const std::string& text)
 {
     return WindowMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -9,8 +9,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
 QString WindowMessage(const QString& text);
 QString WindowMessage(const std::string& text);
+
+// The readers' English texts that the window knows, as patterns; each has
+// its Indonesian in messages_id.ts.
+QStringList KnownReaderTexts();
