@@ -1,23 +1,37 @@
 // floor_search: the floor that lintara-cli is measured against. A minimal
-// program, sharing no code with Lintara, that does the same work as
+// single-threaded program, sharing no code with Lintara, that does the same
+// work as
 //
-//   floor_search FILE           = lintara-cli search FILE --json
+//   floor_search FILE            = lintara-cli search FILE --json
 //   floor_search --save FILE OUT = lintara-cli save FILE OUT
 //
-// and prints (or writes) the same bytes: it maps the file, parses it by hand
-// into flat arrays (a vertex is an index), builds CSR adjacency, runs the
-// breadth-first search level by level and formats numbers into one buffer.
-// It follows the graph file's rules (keywords in any letter case, CR, LF and
-// CR LF line ends, atoi numbers saturated to 32 bits, the first vertex of a
-// cell, no edge twice, the edge list newest first, the messages of bad
-// lines); names are copied as they are, so for the same bytes they must be
-// valid UTF-8 (the product replaces invalid sequences).
+// and prints (or writes) the same bytes. It follows the graph file's rules
+// (keywords in any letter case, CR, LF and CR LF line ends, atoi numbers
+// saturated to 32 bits, the first vertex of a cell, no edge twice, the edge
+// list newest first, the messages of bad lines); names are copied as they
+// are, so for the same bytes they must be valid UTF-8 (the product replaces
+// invalid sequences).
+//
+// How it goes as fast as this machine allows:
+//  - the file is mapped; line ends are found with memchr, remembering the
+//    next LF and the next CR, so every byte is looked at once;
+//  - numbers of up to 9 digits take a fast path;
+//  - a vertex is its index; its cell is one 64-bit word; the cell -> vertex
+//    table is open addressing of 4-byte slots, sized from the file size up
+//    front (doubled only when the guess was low), and looked up in batches
+//    whose slots are fetched ahead;
+//  - the arrays that fill from the front reserve address space for the most
+//    the file could hold and touch only the pages they fill: on this virtual
+//    machine a fresh page costs far more than the bytes written to it, so the
+//    table's memory is used again for the search's levels and queue;
+//  - CSR adjacency, a level-by-level search, numbers written with
+//    std::to_chars straight into one output buffer.
+#include "floor_text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,326 +43,412 @@
 
 namespace {
 
-constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+using floor_text::None;
+using floor_text::Out;
 
-// Output collected in one buffer and written in large blocks.
-class Out {
+// An array in address space reserved up front; pages are used as they fill.
+template <class T>
+class Reserved {
 public:
-    explicit Out(int fd) : Fd(fd) { Buffer.reserve(Block + 4096); }
-    ~Out() { Flush(); }
-    void Put(std::string_view s)
+    explicit Reserved(std::size_t capacity) : Capacity(std::max<std::size_t>(capacity, 1))
     {
-        Buffer.append(s);
-        if (Buffer.size() >= Block)
-            Flush();
+        void* p = ::mmap(nullptr, Capacity * sizeof(T), PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED)
+            std::exit(1);
+        Data = static_cast<T*>(p);
     }
-    void Put(char c) { Buffer.push_back(c); }
-    void Number(std::int64_t n)
-    {
-        char digits[24];
-        Buffer.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-        if (Buffer.size() >= Block)
-            Flush();
-    }
-    void Flush()
-    {
-        for (std::size_t done = 0; done < Buffer.size();) {
-            const ssize_t n = ::write(Fd, Buffer.data() + done, Buffer.size() - done);
-            if (n <= 0)
-                std::exit(1);
-            done += static_cast<std::size_t>(n);
-        }
-        Buffer.clear();
-    }
+    ~Reserved() { ::munmap(Data, Capacity * sizeof(T)); }
+    Reserved(const Reserved&) = delete;
+    Reserved& operator=(const Reserved&) = delete;
+    T& operator[](std::size_t i) { return Data[i]; }
+    const T& operator[](std::size_t i) const { return Data[i]; }
+    T* Get() const { return Data; }
+    std::size_t Bytes() const { return Capacity * sizeof(T); }
 
 private:
-    static constexpr std::size_t Block = 1 << 16;
-    int Fd;
-    std::string Buffer;
+    std::size_t Capacity;
+    T* Data;
 };
+
+std::uint64_t CellKey(std::int32_t x, std::int32_t y)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+}
+
+struct Named {
+    std::uint32_t Vertex;
+    std::uint64_t Offset;
+    std::uint32_t Length;
+};
+
+struct Graph {
+    explicit Graph(std::size_t size)
+        // A vertex line takes at least 9 bytes with its line end, an edge
+        // line 18.
+        : Cells(size / 9 + 2), Edges(2 * (size / 18 + 2))
+    {
+    }
+    Reserved<std::uint64_t> Cells;  // per vertex
+    Reserved<std::uint32_t> Edges;  // two ends per edge line kept; the top bit of the first marks a twin
+    std::size_t VertexCount = 0, EdgeCount = 0;
+    std::vector<Named> Names;
+    std::uint32_t Start = None, End = None;
+    std::string Messages;  // JSON strings, comma-separated
+
+    // Cell -> first vertex + 1 (0: empty).
+    std::uint32_t* Slots = nullptr;
+    std::size_t SlotBytes = 0;
+    unsigned Bits = 0;
+    std::size_t Used = 0;
+
+    std::size_t Home(std::uint64_t key) const
+    {
+        std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+        return static_cast<std::size_t>((h * 0xD6E8FEB86659FD93ull) >> (64 - Bits));
+    }
+    void MakeTable(unsigned bits)
+    {
+        if (Slots)
+            ::munmap(Slots, SlotBytes);
+        Bits = bits;
+        SlotBytes = (std::size_t{1} << bits) * sizeof(std::uint32_t);
+        void* p = ::mmap(nullptr, SlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            std::exit(1);
+        Slots = static_cast<std::uint32_t*>(p);
+        const std::size_t mask = (std::size_t{1} << bits) - 1;
+        Used = 0;
+        for (std::size_t v = 0; v < VertexCount; ++v) {
+            std::size_t i = Home(Cells[v]);
+            for (; Slots[i]; i = (i + 1) & mask)
+                if (Cells[Slots[i] - 1] == Cells[v])
+                    break;
+            if (!Slots[i]) {
+                Slots[i] = static_cast<std::uint32_t>(v + 1);
+                ++Used;
+            }
+        }
+    }
+    std::uint32_t At(std::uint64_t key) const
+    {
+        const std::size_t mask = (std::size_t{1} << Bits) - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            const std::uint32_t s = Slots[i];
+            if (s == 0)
+                return None;
+            if (Cells[s - 1] == key)
+                return s - 1;
+        }
+    }
+    std::uint32_t AddVertex(std::uint64_t key)
+    {
+        const auto v = static_cast<std::uint32_t>(VertexCount++);
+        Cells[v] = key;
+        if (2 * (Used + 1) > (std::size_t{1} << Bits)) {
+            MakeTable(Bits + 1);
+            return v;
+        }
+        const std::size_t mask = (std::size_t{1} << Bits) - 1;
+        std::size_t i = Home(key);
+        for (; Slots[i]; i = (i + 1) & mask)
+            if (Cells[Slots[i] - 1] == key)
+                return v;
+        Slots[i] = v + 1;
+        ++Used;
+        return v;
+    }
+};
+
+void Message(Graph& g, const std::string& text)
+{
+    if (!g.Messages.empty())
+        g.Messages += ',';
+    floor_text::JsonString(g.Messages, text);
+}
 
 bool Blank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-std::int32_t Atoi(const char* p, const char* end)
+// The number of the token at p (blanks before it skipped), as atoi reads it;
+// p is left after the token. False when there is no token before eol.
+bool Number(const char*& p, const char* eol, std::int32_t& value)
 {
-    while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+    while (p < eol && Blank(*p))
         ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-'))
-        negative = *p++ == '-';
-    std::int64_t value = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p)
-        value = std::min<std::int64_t>(value * 10 + (*p - '0'), std::int64_t{1} << 31);
-    if (negative)
-        return static_cast<std::int32_t>(-value);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(value, (std::int64_t{1} << 31) - 1));
-}
-
-// The next token from p (blanks skipped); p is left after it.
-std::string_view Token(const char*& p, const char* end)
-{
-    while (p < end && Blank(*p))
-        ++p;
-    const char* start = p;
-    while (p < end && !Blank(*p))
-        ++p;
-    return {start, static_cast<std::size_t>(p - start)};
-}
-
-bool Is(std::string_view word, std::string_view keyword)
-{
-    if (word.size() != keyword.size())
+    if (p == eol)
         return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if ((word[i] >= 'a' && word[i] <= 'z' ? word[i] - 32 : word[i]) != keyword[i])
+    const char* start = p;
+    const bool negative = *p == '-';
+    const char* d = p + negative;
+    std::uint32_t n = 0;
+    const char* q = d;
+    const char* const limit = std::min(eol, d + 9);
+    while (q < limit && static_cast<unsigned char>(*q - '0') < 10)
+        n = n * 10 + static_cast<std::uint32_t>(*q++ - '0');
+    if (q > d && (q == eol || Blank(*q))) {
+        value = negative ? -static_cast<std::int32_t>(n) : static_cast<std::int32_t>(n);
+        p = q;
+        return true;
+    }
+    while (q < eol && !Blank(*q))
+        ++q;
+    value = floor_text::Atoi(start, q);
+    p = q;
+    return true;
+}
+
+// Keyword letters in any case: a byte ORed with 0x20 is a lower-case letter
+// only when it was that letter in either case.
+bool Is(const char* p, std::size_t n, const char* lower)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if ((p[i] | 0x20) != lower[i])
             return false;
     return true;
 }
 
-struct Graph {
-    std::vector<std::int32_t> X, Y;
-    std::vector<std::uint64_t> Name;  // offset << 24 | length, 0 for none
-    std::vector<std::uint32_t> EdgeA, EdgeB;
-    std::uint32_t Start = None, End = None;
-    std::string Messages;  // JSON strings, comma-separated
-
-    // Cell -> first vertex: open addressing on the cell key.
-    std::vector<std::uint64_t> Keys;
-    std::vector<std::uint32_t> Firsts;
-    std::size_t Used = 0;
-
-    static std::uint64_t Key(std::int32_t x, std::int32_t y)
+// Edge lines waiting for their cells' vertices: their slots are fetched
+// ahead, then the lines are joined in file order.
+class EdgeBatch {
+public:
+    void Add(const std::int32_t n[4], Graph& g)
     {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+        Line& line = Lines[Count++];
+        std::copy(n, n + 4, line.N);
+        line.A = CellKey(n[0], n[1]);
+        line.B = CellKey(n[2], n[3]);
+        __builtin_prefetch(&g.Slots[g.Home(line.A)]);
+        __builtin_prefetch(&g.Slots[g.Home(line.B)]);
+        if (Count == Size)
+            Join(g);
     }
-    std::size_t Home(std::uint64_t key) const
+    void Join(Graph& g)
     {
-        std::uint64_t h = (key ^ 0x5bd1e9955bd1e995ull) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-        return static_cast<std::size_t>(h) & (Keys.size() - 1);
-    }
-    std::uint32_t At(std::int32_t x, std::int32_t y) const
-    {
-        if (Keys.empty())
-            return None;
-        const std::uint64_t key = Key(x, y);
-        for (std::size_t i = Home(key);; i = (i + 1) & (Keys.size() - 1)) {
-            if (Firsts[i] == None)
-                return None;
-            if (Keys[i] == key)
-                return Firsts[i];
-        }
-    }
-    void Grow()
-    {
-        std::vector<std::uint64_t> keys(std::max<std::size_t>(1024, Keys.size() * 2));
-        std::vector<std::uint32_t> firsts(keys.size(), None);
-        keys.swap(Keys);
-        firsts.swap(Firsts);
-        for (std::size_t j = 0; j < keys.size(); ++j)
-            if (firsts[j] != None) {
-                std::size_t i = Home(keys[j]);
-                while (Firsts[i] != None)
-                    i = (i + 1) & (Keys.size() - 1);
-                Keys[i] = keys[j];
-                Firsts[i] = firsts[j];
+        // The first vertex of each home slot is fetched ahead too: it is
+        // nearly always the cell's.
+        for (std::size_t i = 0; i < Count; ++i)
+            for (const std::uint64_t key : {Lines[i].A, Lines[i].B})
+                if (const std::uint32_t s = g.Slots[g.Home(key)])
+                    __builtin_prefetch(&g.Cells[s - 1]);
+        for (std::size_t i = 0; i < Count; ++i) {
+            const Line& line = Lines[i];
+            const std::uint32_t a = g.At(line.A);
+            const std::uint32_t b = g.At(line.B);
+            if (a != None && b != None && a != b) {
+                g.Edges[2 * g.EdgeCount] = a;
+                g.Edges[2 * g.EdgeCount + 1] = b;
+                ++g.EdgeCount;
+            } else {
+                Message(g, "Kesalahan penghubung verteks pada arsip;\r\nX1=" + std::to_string(line.N[0]) +
+                               "  Y1=" + std::to_string(line.N[1]) + "  X2=" + std::to_string(line.N[2]) +
+                               "  Y2=" + std::to_string(line.N[3]));
             }
+        }
+        Count = 0;
     }
-    std::uint32_t AddVertex(std::int32_t x, std::int32_t y, std::uint64_t name)
-    {
-        const auto v = static_cast<std::uint32_t>(X.size());
-        X.push_back(x);
-        Y.push_back(y);
-        Name.push_back(name);
-        if (2 * (Used + 1) > Keys.size())
-            Grow();
-        const std::uint64_t key = Key(x, y);
-        std::size_t i = Home(key);
-        for (; Firsts[i] != None; i = (i + 1) & (Keys.size() - 1))
-            if (Keys[i] == key)
-                return v;
-        Keys[i] = key;
-        Firsts[i] = v;
-        ++Used;
-        return v;
-    }
+
+private:
+    struct Line {
+        std::int32_t N[4];
+        std::uint64_t A, B;
+    };
+    static constexpr std::size_t Size = 32;
+    Line Lines[Size];
+    std::size_t Count = 0;
 };
 
-void JsonString(std::string& out, std::string_view s)
-{
-    out += '"';
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            static const char* const named[] = {"\\b", "\\t", "\\n", nullptr, "\\f", "\\r"};
-            if (u >= 8 && u <= 13 && named[u - 8]) {
-                out += named[u - 8];
-            } else {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\u%04x", u);
-                out += hex;
-            }
-        } else {
-            out += c;
-        }
+// Vertex lines waiting to be added: their home slots are fetched ahead, then
+// the lines are added in file order.
+class VertexBatch {
+public:
+    // role: 0 a plain vertex, 1 START, 2 FINISH; valid: the line has its cell.
+    void Add(Graph& g, int role, bool valid, std::uint64_t key, std::uint64_t name, std::uint32_t length)
+    {
+        Lines[Count++] = {key, name, length, role, valid};
+        if (valid)
+            __builtin_prefetch(&g.Slots[g.Home(key)]);
+        if (Count == Size)
+            AddAll(g);
     }
-    out += '"';
-}
+    void AddAll(Graph& g)
+    {
+        for (std::size_t i = 0; i < Count; ++i) {
+            const Line& line = Lines[i];
+            std::uint32_t v = None;
+            if (line.Valid) {
+                v = g.AddVertex(line.Key);
+                if (line.Length)
+                    g.Names.push_back({v, line.Name, line.Length});
+            }
+            if (line.Role == 1)
+                g.Start = v;
+            else if (line.Role == 2)
+                g.End = v;
+        }
+        Count = 0;
+    }
 
-void Message(Graph& g, const std::string& text)
-{
-    if (!g.Messages.empty())
-        g.Messages += ',';
-    JsonString(g.Messages, text);
-}
+private:
+    struct Line {
+        std::uint64_t Key, Name;
+        std::uint32_t Length;
+        int Role;
+        bool Valid;
+    };
+    static constexpr std::size_t Size = 32;
+    Line Lines[Size];
+    std::size_t Count = 0;
+};
 
 void Parse(Graph& g, const char* data, std::size_t size)
 {
-    g.X.reserve(size / 24);
-    g.Y.reserve(size / 24);
-    g.Name.reserve(size / 24);
+    // Sized for a vertex in every 40 bytes, about one vertex line and one
+    // edge line: the table is doubled if the file holds more.
+    unsigned bits = 10;
+    while ((std::size_t{1} << bits) < 2 * (size / 40))
+        ++bits;
+    g.MakeTable(bits);
+    EdgeBatch edges;
+    VertexBatch vertices;
     const char* p = data;
     const char* const end = data + size;
+    const char* lf = p;  // the next LF at or after p, or end (looked for again when at p)
+    const char* cr = p;  // the next CR at or after p, or end
     while (p < end) {
-        const char* eol = p;
-        while (eol < end && *eol != '\n' && *eol != '\r')
-            ++eol;
-        const char* next = eol < end && *eol == '\r' && eol + 1 < end && eol[1] == '\n' ? eol + 2 : eol + 1;
+        if (lf <= p)
+            lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!lf)
+            lf = end;
+        if (cr <= p) {
+            cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)));
+            if (!cr)
+                cr = end;
+        }
+        const char* eol = std::min(lf, cr);
+        const char* next = eol + (eol < end && *eol == '\r' && eol + 1 < end && eol[1] == '\n' ? 2 : 1);
+        if (p == eol) {
+            p = next;
+            continue;
+        }
         const char* q = p;
         while (q < eol && !Blank(*q))
             ++q;
-        const std::string_view keyword(p, static_cast<std::size_t>(q - p));
-        if (q < eol)
-            ++q;
-        if (p == eol) {
-            // an empty line
-        } else if (Is(keyword, "CONNECTOR")) {
+        const std::size_t length = static_cast<std::size_t>(q - p);
+        const char* rest = q < eol ? q + 1 : q;
+        if (length == 9 && Is(p, 9, "connector")) {
             std::int32_t n[4];
-            int got = 0;
-            for (; got < 4; ++got) {
-                if (got > 0 && q < eol)
-                    ++q;
-                const std::string_view t = Token(q, eol);
-                if (t.empty())
-                    break;
-                n[got] = Atoi(t.data(), t.data() + t.size());
-            }
-            if (got == 4) {
-                const std::uint32_t a = g.At(n[0], n[1]);
-                const std::uint32_t b = g.At(n[2], n[3]);
-                if (a != None && b != None && a != b) {
-                    g.EdgeA.push_back(a);
-                    g.EdgeB.push_back(b);
-                } else {
-                    std::string text = "Kesalahan penghubung verteks pada arsip;\r\nX1=";
-                    text += std::to_string(n[0]) + "  Y1=" + std::to_string(n[1]) + "  X2=" + std::to_string(n[2]) +
-                            "  Y2=" + std::to_string(n[3]);
-                    Message(g, text);
-                }
-            }
+            const char* t = rest;
+            vertices.AddAll(g);
+            if (Number(t, eol, n[0]) && Number(t, eol, n[1]) && Number(t, eol, n[2]) && Number(t, eol, n[3]))
+                edges.Add(n, g);
         } else {
-            const int role = Is(keyword, "NODE") ? 0 : Is(keyword, "START") ? 1 : Is(keyword, "FINISH") ? 2 : -1;
+            edges.Join(g);
+            const int role = length == 4 && Is(p, 4, "node")     ? 0
+                             : length == 5 && Is(p, 5, "start")  ? 1
+                             : length == 6 && Is(p, 6, "finish") ? 2
+                                                                 : -1;
             if (role < 0) {
-                Message(g, "Kesalahan kata kunci pada arsip: " + std::string(keyword));
+                vertices.AddAll(g);
+                Message(g, "Kesalahan kata kunci pada arsip: " + std::string(p, length));
             } else {
-                std::uint32_t v = None;
-                const std::string_view x = Token(q, eol);
-                if (!x.empty()) {
-                    if (q < eol)
-                        ++q;
-                    const std::string_view y = Token(q, eol);
-                    if (!y.empty()) {
-                        std::uint64_t name = 0;
-                        if (q + 1 < eol)
-                            name = static_cast<std::uint64_t>(q + 1 - data) << 24 | static_cast<std::uint64_t>(eol - q - 1);
-                        v = g.AddVertex(Atoi(x.data(), x.data() + x.size()), Atoi(y.data(), y.data() + y.size()), name);
-                    }
-                }
-                if (role == 1)
-                    g.Start = v;
-                else if (role == 2)
-                    g.End = v;
+                std::int32_t x, y;
+                const char* t = rest;
+                const bool valid = Number(t, eol, x) && Number(t, eol, y);
+                const bool named = valid && t + 1 < eol;
+                vertices.Add(g, role, valid, valid ? CellKey(x, y) : 0,
+                             named ? static_cast<std::uint64_t>(t + 1 - data) : 0,
+                             named ? static_cast<std::uint32_t>(eol - t - 1) : 0);
             }
         }
         p = next;
     }
+    edges.Join(g);
+    vertices.AddAll(g);
 }
 
-// CSR adjacency over the edges kept (no pair twice: the first line wins).
+// CSR adjacency over the edges kept (no pair twice: the first line wins; a
+// twin's first end gets the top bit). Lists run from Offset[v] to
+// Offset[v + 1] and may end in None where a twin was dropped.
 struct Adjacency {
-    std::vector<std::uint32_t> Offset, Neighbour;
-    std::vector<char> Kept;  // per edge line
+    std::vector<std::uint32_t> Offset;
+    Reserved<std::uint32_t> Neighbour;
+    explicit Adjacency(std::size_t ends) : Neighbour(ends) {}
 };
 
-Adjacency Build(const Graph& g)
+constexpr std::uint32_t Twin = 0x80000000u;
+
+void Build(Graph& g, Adjacency& adj, std::uint32_t* fill)
 {
-    const std::size_t n = g.X.size();
-    const std::size_t m = g.EdgeA.size();
-    Adjacency adj;
+    const std::size_t n = g.VertexCount;
+    const std::size_t m = g.EdgeCount;
+    std::uint32_t* const ends = g.Edges.Get();
     adj.Offset.assign(n + 1, 0);
-    for (std::size_t e = 0; e < m; ++e) {
-        ++adj.Offset[g.EdgeA[e] + 1];
-        ++adj.Offset[g.EdgeB[e] + 1];
-    }
+    std::uint32_t* const offset = adj.Offset.data();
+    for (std::size_t k = 0; k < 2 * m; ++k)
+        ++offset[ends[k] + 1];
     for (std::size_t v = 0; v < n; ++v)
-        adj.Offset[v + 1] += adj.Offset[v];
-    std::vector<std::uint32_t> fill(adj.Offset.begin(), adj.Offset.end() - 1);
-    adj.Neighbour.resize(2 * m);
-    adj.Kept.assign(m, 1);
+        offset[v + 1] += offset[v];
+    std::memcpy(fill, offset, n * sizeof *fill);
+    std::uint32_t* const neighbour = adj.Neighbour.Get();
+    bool twins = false;
     for (std::size_t e = 0; e < m; ++e) {
-        const std::uint32_t a = g.EdgeA[e], b = g.EdgeB[e];
+        const std::uint32_t a = ends[2 * e], b = ends[2 * e + 1];
         // A pair met before: look in the shorter list filled so far.
-        const std::uint32_t s = fill[a] - adj.Offset[a] <= fill[b] - adj.Offset[b] ? a : b;
+        const std::uint32_t s = fill[a] - offset[a] <= fill[b] - offset[b] ? a : b;
         const std::uint32_t o = s == a ? b : a;
-        if (std::find(&adj.Neighbour[adj.Offset[s]], &adj.Neighbour[fill[s]], o) != &adj.Neighbour[fill[s]]) {
-            adj.Kept[e] = 0;
+        if (std::find(neighbour + offset[s], neighbour + fill[s], o) != neighbour + fill[s]) {
+            ends[2 * e] |= Twin;
+            twins = true;
             continue;
         }
-        adj.Neighbour[fill[a]++] = b;
-        adj.Neighbour[fill[b]++] = a;
+        neighbour[fill[a]++] = b;
+        neighbour[fill[b]++] = a;
     }
-    // Lists of vertices with a dropped edge end early: mark the rest unused.
-    for (std::size_t v = 0; v < n; ++v)
-        std::fill(&adj.Neighbour[0] + fill[v], &adj.Neighbour[0] + adj.Offset[v + 1], None);
-    return adj;
+    if (twins)
+        for (std::size_t v = 0; v < n; ++v)
+            std::fill(neighbour + fill[v], neighbour + offset[v + 1], None);
 }
 
-// Levels (1 for the start, 0 where the search did not come) and the path,
-// end first, as the program's search gives them.
-void Search(const Graph& g, const Adjacency& adj, std::vector<std::int32_t>& tag, std::vector<std::uint32_t>& path)
+// Levels (1 for the start, 0 where the search did not come) into tag, and
+// the path, end first, as the program's search gives them; queue has room
+// for every vertex.
+void Search(const Graph& g, const Adjacency& adj, std::int32_t* tag, std::uint32_t* queue,
+            std::vector<std::uint32_t>& path)
 {
-    tag.assign(g.X.size(), 0);
+    std::memset(tag, 0, g.VertexCount * sizeof *tag);
     if (g.Start == None || g.End == None || g.Start == g.End)
         return;
-    std::vector<std::uint32_t> frontier{g.Start}, next;
+    const std::uint32_t* const offset = adj.Offset.data();
+    const std::uint32_t* const neighbour = adj.Neighbour.Get();
+    std::size_t head = 0, tail = 0;
+    queue[tail++] = g.Start;
     tag[g.Start] = 1;
-    std::int32_t level = 1;
-    while (tag[g.End] == 0) {
-        ++level;
-        next.clear();
-        for (const std::uint32_t u : frontier)
-            for (std::uint32_t k = adj.Offset[u]; k < adj.Offset[u + 1]; ++k) {
-                const std::uint32_t w = adj.Neighbour[k];
+    // Level by level, stopping once the end is reached.
+    while (tag[g.End] == 0 && head < tail) {
+        const std::size_t levelEnd = tail;
+        const std::int32_t level = tag[queue[head]] + 1;
+        for (; head < levelEnd; ++head) {
+            const std::uint32_t u = queue[head];
+            for (std::uint32_t k = offset[u]; k < offset[u + 1]; ++k) {
+                const std::uint32_t w = neighbour[k];
                 if (w != None && tag[w] == 0) {
                     tag[w] = level;
-                    next.push_back(w);
+                    queue[tail++] = w;
                 }
             }
-        if (next.empty())
-            return;
-        frontier.swap(next);
+        }
     }
+    if (tag[g.End] == 0)
+        return;
     path.push_back(g.End);
     for (std::uint32_t v = g.End; v != g.Start;) {
         std::uint32_t best = None;
-        for (std::uint32_t k = adj.Offset[v]; k < adj.Offset[v + 1]; ++k) {
-            const std::uint32_t w = adj.Neighbour[k];
+        for (std::uint32_t k = offset[v]; k < offset[v + 1]; ++k) {
+            const std::uint32_t w = neighbour[k];
             if (w != None && tag[w] == tag[v] - 1 && w < best)
                 best = w;
         }
@@ -357,89 +457,110 @@ void Search(const Graph& g, const Adjacency& adj, std::vector<std::int32_t>& tag
     }
 }
 
-std::string_view NameOf(const char* data, std::uint64_t name)
+std::int32_t X(std::uint64_t cell)
 {
-    return {data + (name >> 24), static_cast<std::size_t>(name & 0xFFFFFF)};
+    return static_cast<std::int32_t>(cell >> 32);
 }
 
-void PrintJson(const Graph& g, const char* data, const std::vector<std::int32_t>& tag,
-               const std::vector<std::uint32_t>& path, const std::vector<char>& kept)
+std::int32_t Y(std::uint64_t cell)
+{
+    return static_cast<std::int32_t>(cell & 0xFFFFFFFFu);
+}
+
+void PrintJson(const Graph& g, const char* data, const std::int32_t* tag, const std::vector<std::uint32_t>& path)
 {
     Out out(1);
     out.Put("{\"messages\":[");
     out.Put(g.Messages);
     out.Put("],\"nodes\":[");
     std::string name;
-    for (std::size_t v = 0; v < g.X.size(); ++v) {
-        out.Put(v ? ",{\"x\":" : "{\"x\":");
-        out.Number(g.X[v]);
-        out.Put(",\"y\":");
-        out.Number(g.Y[v]);
-        if (g.Name[v]) {
+    auto named = g.Names.begin();
+    for (std::size_t v = 0; v < g.VertexCount; ++v) {
+        out.Room();
+        out.Raw(v ? ",{\"x\":" : "{\"x\":");
+        out.Int(X(g.Cells[v]));
+        out.Raw(",\"y\":");
+        out.Int(Y(g.Cells[v]));
+        if (named != g.Names.end() && named->Vertex == v) {
             name.clear();
-            JsonString(name, NameOf(data, g.Name[v]));
-            out.Put(",\"name\":");
+            floor_text::JsonString(name, std::string_view(data + named->Offset, named->Length));
+            ++named;
+            out.Raw(",\"name\":");
             out.Put(name);
+            out.Room();
         } else {
-            out.Put(",\"name\":null");
+            out.Raw(",\"name\":null");
         }
-        out.Put(",\"tag\":");
-        out.Number(tag[v]);
-        out.Put('}');
+        out.Raw(",\"tag\":");
+        out.Int(tag[v]);
+        out.Raw("}");
     }
     out.Put("],\"start\":");
-    g.Start == None ? out.Put("null") : out.Number(g.Start);
+    g.Start == None ? out.Put("null") : out.Unsigned(g.Start);
     out.Put(",\"end\":");
-    g.End == None ? out.Put("null") : out.Number(g.End);
+    g.End == None ? out.Put("null") : out.Unsigned(g.End);
     out.Put(",\"edges\":[");
-    const char* comma = "[";
-    for (std::size_t e = g.EdgeA.size(); e-- > 0;)
-        if (kept[e]) {
-            out.Put(comma);
-            out.Number(g.EdgeA[e]);
-            out.Put(',');
-            out.Number(g.EdgeB[e]);
-            out.Put(']');
-            comma = ",[";
-        }
+    bool first = true;
+    for (std::size_t e = g.EdgeCount; e-- > 0;) {
+        const std::uint32_t a = g.Edges[2 * e];
+        if (a & Twin)
+            continue;
+        out.Room();
+        out.Raw(first ? "[" : ",[");
+        out.Unsigned(a);
+        out.Raw(",");
+        out.Unsigned(g.Edges[2 * e + 1]);
+        out.Raw("]");
+        first = false;
+    }
     out.Put("],\"path\":[");
     for (std::size_t i = 0; i < path.size(); ++i) {
+        out.Room();
         if (i)
-            out.Put(',');
-        out.Number(path[i]);
+            out.Raw(",");
+        out.Unsigned(path[i]);
     }
     out.Put("]}\n");
 }
 
-void Save(const Graph& g, const char* data, const std::vector<char>& kept, const char* file)
+void Save(const Graph& g, const char* data, const char* file)
 {
     const int fd = ::open(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0)
         std::exit(1);
     {
         Out out(fd);
-        for (std::size_t v = 0; v < g.X.size(); ++v) {
-            out.Put(v == g.Start ? "START " : v == g.End ? "FINISH " : "NODE ");
-            out.Number(g.X[v]);
-            out.Put(' ');
-            out.Number(g.Y[v]);
-            out.Put(' ');
-            if (g.Name[v])
-                out.Put(NameOf(data, g.Name[v]));
-            out.Put('\n');
-        }
-        for (std::size_t e = g.EdgeA.size(); e-- > 0;)
-            if (kept[e]) {
-                out.Put("CONNECTOR ");
-                out.Number(g.X[g.EdgeA[e]]);
-                out.Put(' ');
-                out.Number(g.Y[g.EdgeA[e]]);
-                out.Put(' ');
-                out.Number(g.X[g.EdgeB[e]]);
-                out.Put(' ');
-                out.Number(g.Y[g.EdgeB[e]]);
-                out.Put('\n');
+        auto named = g.Names.begin();
+        for (std::size_t v = 0; v < g.VertexCount; ++v) {
+            out.Room();
+            out.Raw(v == g.Start ? "START " : v == g.End ? "FINISH " : "NODE ");
+            out.Int(X(g.Cells[v]));
+            out.Raw(" ");
+            out.Int(Y(g.Cells[v]));
+            out.Raw(" ");
+            if (named != g.Names.end() && named->Vertex == v) {
+                out.Put(std::string_view(data + named->Offset, named->Length));
+                ++named;
+                out.Room();
             }
+            out.Raw("\n");
+        }
+        for (std::size_t e = g.EdgeCount; e-- > 0;) {
+            const std::uint32_t a = g.Edges[2 * e];
+            if (a & Twin)
+                continue;
+            const std::uint64_t ca = g.Cells[a], cb = g.Cells[g.Edges[2 * e + 1]];
+            out.Room();
+            out.Raw("CONNECTOR ");
+            out.Int(X(ca));
+            out.Raw(" ");
+            out.Int(Y(ca));
+            out.Raw(" ");
+            out.Int(X(cb));
+            out.Raw(" ");
+            out.Int(Y(cb));
+            out.Raw("\n");
+        }
     }
     ::close(fd);
 }
@@ -466,16 +587,27 @@ int main(int argc, char** argv)
             return 1;
         data = static_cast<const char*>(map);
     }
-    Graph g;
+    Graph g(size);
     Parse(g, data, size);
-    const Adjacency adj = Build(g);
+    // The table's pages serve again: first as the fill marks of the
+    // adjacency, then as the levels and the search's queue.
+    // (Where many vertices share cells the table may be smaller than that.)
+    std::vector<std::uint32_t> own;
+    std::uint32_t* spare = g.Slots;
+    if ((std::size_t{1} << g.Bits) < 2 * g.VertexCount) {
+        own.resize(2 * g.VertexCount);
+        spare = own.data();
+    }
+    Adjacency adj(2 * g.EdgeCount);
+    Build(g, adj, spare);
     if (save) {
-        Save(g, data, adj.Kept, argv[3]);
+        Save(g, data, argv[3]);
         return 0;
     }
-    std::vector<std::int32_t> tag;
+    auto* tag = reinterpret_cast<std::int32_t*>(spare);
+    std::uint32_t* queue = spare + g.VertexCount;
     std::vector<std::uint32_t> path;
-    Search(g, adj, tag, path);
-    PrintJson(g, data, tag, path, adj.Kept);
+    Search(g, adj, tag, queue, path);
+    PrintJson(g, data, tag, path);
     return 0;
 }
