@@ -173,28 +173,41 @@ bool Blank(char c)
     return c == ' ' || c == '\t';
 }
 
-// The number of the token at p (blanks before it skipped), as atoi reads it;
-// p is left after the token. False when there is no token before eol.
-bool Number(const char*& p, const char* eol, std::int32_t& value)
+bool LineEnd(char c)
 {
-    while (p < eol && Blank(*p))
+    return c == '\n' || c == '\r';
+}
+
+// Whether c ends a token: a blank or a line end.
+bool Stop(char c)
+{
+    return Blank(c) || LineEnd(c);
+}
+
+// The number of the token at p (blanks before it skipped), as atoi reads it;
+// p is left after the token. False when the line ends before a token.
+inline __attribute__((always_inline)) bool Number(const char*& p, const char* end, std::int32_t& value)
+{
+    if (p < end && Blank(*p))  // nearly always one blank
         ++p;
-    if (p == eol)
+    while (p < end && Blank(*p))
+        ++p;
+    if (p == end || LineEnd(*p))
         return false;
     const char* start = p;
     const bool negative = *p == '-';
     const char* d = p + negative;
     std::uint32_t n = 0;
     const char* q = d;
-    const char* const limit = std::min(eol, d + 9);
+    const char* const limit = d + std::min<std::size_t>(9, static_cast<std::size_t>(end - d));
     while (q < limit && static_cast<unsigned char>(*q - '0') < 10)
         n = n * 10 + static_cast<std::uint32_t>(*q++ - '0');
-    if (q > d && (q == eol || Blank(*q))) {
+    if (q > d && (q == end || Stop(*q))) {
         value = negative ? -static_cast<std::int32_t>(n) : static_cast<std::int32_t>(n);
         p = q;
         return true;
     }
-    while (q < eol && !Blank(*q))
+    while (q < end && !Stop(*q))
         ++q;
     value = floor_text::Atoi(start, q);
     p = q;
@@ -209,6 +222,45 @@ bool Is(const char* p, std::size_t n, const char* lower)
         if ((p[i] | 0x20) != lower[i])
             return false;
     return true;
+}
+
+// The keyword of the line at p: its length, and 0 for NODE, 1 START,
+// 2 FINISH, 3 CONNECTOR, -1 any other. Where 16 bytes are left the four
+// keywords are told from one 8-byte word.
+int Keyword(const char* p, const char* end, std::size_t& length)
+{
+    if (end - p >= 16) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        w |= 0x2020202020202020ull;
+        const auto is = [&](const char* lower, std::size_t n) {
+            std::uint64_t k = 0;
+            std::memcpy(&k, lower, std::min<std::size_t>(n, 8));
+            const std::uint64_t mask = n >= 8 ? ~0ull : (std::uint64_t{1} << (8 * n)) - 1;
+            return (w & mask) == k && Stop(p[n]) && (n < 9 || (p[8] | 0x20) == lower[8]);
+        };
+        length = 4;
+        if (is("node", 4))
+            return 0;
+        length = 9;
+        if (is("connector", 9))
+            return 3;
+        length = 5;
+        if (is("start", 5))
+            return 1;
+        length = 6;
+        if (is("finish", 6))
+            return 2;
+    }
+    const char* q = p;
+    while (q < end && !Stop(*q))
+        ++q;
+    length = static_cast<std::size_t>(q - p);
+    return length == 4 && Is(p, 4, "node")         ? 0
+           : length == 5 && Is(p, 5, "start")      ? 1
+           : length == 6 && Is(p, 6, "finish")     ? 2
+           : length == 9 && Is(p, 9, "connector")  ? 3
+                                                   : -1;
 }
 
 // Edge lines waiting for their cells' vertices: their slots are fetched
@@ -304,6 +356,39 @@ private:
     std::size_t Count = 0;
 };
 
+// The line ends of a text, each found by memchr: the next LF and the next CR
+// are remembered, so every byte is looked at once.
+class LineEnds {
+public:
+    LineEnds(const char* end) : End(end) {}
+    // The first CR or LF at or after p, or the end.
+    const char* From(const char* p)
+    {
+        if (p < End && LineEnd(*p))
+            return p;
+        if (!Lf || Lf < p)
+            Lf = Find(p, '\n');
+        if (!Cr || Cr < p)
+            Cr = Find(p, '\r');
+        return std::min(Lf, Cr);
+    }
+    // Past the line end at eol (a CR LF pair is one).
+    const char* After(const char* eol) const
+    {
+        return eol + (eol + 1 < End && *eol == '\r' && eol[1] == '\n' ? 2 : 1);
+    }
+
+private:
+    const char* Find(const char* p, char c) const
+    {
+        const void* at = std::memchr(p, c, static_cast<std::size_t>(End - p));
+        return at ? static_cast<const char*>(at) : End;
+    }
+    const char* End;
+    const char* Lf = nullptr;
+    const char* Cr = nullptr;
+};
+
 void Parse(Graph& g, const char* data, std::size_t size)
 {
     // Sized for a vertex in every 40 bytes, about one vertex line and one
@@ -316,55 +401,43 @@ void Parse(Graph& g, const char* data, std::size_t size)
     VertexBatch vertices;
     const char* p = data;
     const char* const end = data + size;
-    const char* lf = p;  // the next LF at or after p, or end (looked for again when at p)
-    const char* cr = p;  // the next CR at or after p, or end
+    LineEnds ends(end);
+    // Tokens stop at line ends, so a line's end is looked for only after its
+    // last token, where it nearly always is the next byte.
     while (p < end) {
-        if (lf <= p)
-            lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (!lf)
-            lf = end;
-        if (cr <= p) {
-            cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)));
-            if (!cr)
-                cr = end;
-        }
-        const char* eol = std::min(lf, cr);
-        const char* next = eol + (eol < end && *eol == '\r' && eol + 1 < end && eol[1] == '\n' ? 2 : 1);
-        if (p == eol) {
-            p = next;
-            continue;
-        }
-        const char* q = p;
-        while (q < eol && !Blank(*q))
-            ++q;
-        const std::size_t length = static_cast<std::size_t>(q - p);
-        const char* rest = q < eol ? q + 1 : q;
-        if (length == 9 && Is(p, 9, "connector")) {
+        std::size_t length;
+        const int role = Keyword(p, end, length);
+        const char* q = p + length;
+        const char* t = q < end && Blank(*q) ? q + 1 : q;
+        if (q == p && (q == end || LineEnd(*q))) {
+            // an empty line
+        } else if (role == 3) {
             std::int32_t n[4];
-            const char* t = rest;
             vertices.AddAll(g);
-            if (Number(t, eol, n[0]) && Number(t, eol, n[1]) && Number(t, eol, n[2]) && Number(t, eol, n[3]))
+            if (Number(t, end, n[0]) && Number(t, end, n[1]) && Number(t, end, n[2]) && Number(t, end, n[3]))
                 edges.Add(n, g);
         } else {
             edges.Join(g);
-            const int role = length == 4 && Is(p, 4, "node")     ? 0
-                             : length == 5 && Is(p, 5, "start")  ? 1
-                             : length == 6 && Is(p, 6, "finish") ? 2
-                                                                 : -1;
             if (role < 0) {
                 vertices.AddAll(g);
                 Message(g, "Kesalahan kata kunci pada arsip: " + std::string(p, length));
             } else {
                 std::int32_t x, y;
-                const char* t = rest;
-                const bool valid = Number(t, eol, x) && Number(t, eol, y);
-                const bool named = valid && t + 1 < eol;
-                vertices.Add(g, role, valid, valid ? CellKey(x, y) : 0,
-                             named ? static_cast<std::uint64_t>(t + 1 - data) : 0,
-                             named ? static_cast<std::uint32_t>(eol - t - 1) : 0);
+                const bool valid = Number(t, end, x) && Number(t, end, y);
+                std::uint64_t name = 0;
+                std::uint32_t nameLength = 0;
+                if (valid && t < end && Blank(*t)) {
+                    // The name: every byte after the blank that ended Y.
+                    const char* eol = ends.From(t + 1);
+                    name = static_cast<std::uint64_t>(t + 1 - data);
+                    nameLength = static_cast<std::uint32_t>(eol - t - 1);
+                    t = eol;
+                }
+                vertices.Add(g, role, valid, valid ? CellKey(x, y) : 0, name, nameLength);
             }
         }
-        p = next;
+        const char* eol = ends.From(t);
+        p = eol < end ? ends.After(eol) : end;
     }
     edges.Join(g);
     vertices.AddAll(g);
