@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <limits>
+#include <type_traits>
 #include <unordered_set>
 
 namespace cli {
@@ -35,46 +37,36 @@ private:
     const ZGraph& Graph;
 };
 
-class Report {
-public:
-    explicit Report(TStream& stream) : Out(stream) {}
-
-    Report& operator<<(std::string_view bytes)
-    {
-        Out.Write(bytes);
-        return *this;
-    }
-    Report& operator<<(std::int64_t number)
-    {
-        char digits[24];
-        Out.Write(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits)));
-        return *this;
-    }
-    Report& operator<<(std::int32_t number) { return *this << std::int64_t{number}; }
-    Report& operator<<(std::size_t number) { return *this << static_cast<std::int64_t>(number); }
-    void Flush() { Out.Flush(); }
-
-private:
-    LineWriter Out;
-};
-
 // One short piece of the report, built in place and written at once: the
 // vertex and edge records of a big graph are millions of such pieces.
 class Piece {
 public:
+    template <std::size_t N>
+    Piece& operator<<(const char (&text)[N])
+    {
+        return *this << std::string_view(text, N - 1);
+    }
     Piece& operator<<(std::string_view text)
     {
         LINTARA_ASSERT(text.size() <= static_cast<std::size_t>(Bytes + sizeof Bytes - End));
         End = std::copy(text.begin(), text.end(), End);
         return *this;
     }
-    Piece& operator<<(std::int64_t number)
+    // Each number is written at its own width: a 64-bit conversion of a
+    // 32-bit number costs more than twice as much.
+    Piece& operator<<(std::int32_t number)
     {
         End = std::to_chars(End, Bytes + sizeof Bytes, number).ptr;
         return *this;
     }
-    Piece& operator<<(std::int32_t number) { return *this << std::int64_t{number}; }
-    Piece& operator<<(std::size_t number) { return *this << static_cast<std::int64_t>(number); }
+    Piece& operator<<(std::size_t number)
+    {
+        if (number <= std::numeric_limits<std::uint32_t>::max())
+            End = std::to_chars(End, Bytes + sizeof Bytes, static_cast<std::uint32_t>(number)).ptr;
+        else
+            End = std::to_chars(End, Bytes + sizeof Bytes, number).ptr;
+        return *this;
+    }
     std::string_view Text() const { return {Bytes, static_cast<std::size_t>(End - Bytes)}; }
     void Clear() { End = Bytes; }
 
@@ -85,6 +77,29 @@ public:
 private:
     char Bytes[160];
     char* End = Bytes;
+};
+
+class Report {
+public:
+    explicit Report(TStream& stream) : Out(stream) {}
+
+    Report& operator<<(std::string_view bytes)
+    {
+        Out.Write(bytes);
+        return *this;
+    }
+    template <class Number, class = std::enable_if_t<std::is_integral_v<Number>>>
+    Report& operator<<(Number number)
+    {
+        Piece piece;
+        piece << number;
+        Out.Write(piece.Text());
+        return *this;
+    }
+    void Flush() { Out.Flush(); }
+
+private:
+    LineWriter Out;
 };
 
 // A JSON string of every byte of text (a NUL is "\u0000").
@@ -170,7 +185,7 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
 {
     const NodeIndex index(graph);
     out << "{\"messages\":[" << messages << "],\"nodes\":[";
-    const char* comma = "";
+    std::string_view comma;
     for (const ZNode* v : graph.Nodes) {
         Piece record;
         record << comma << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":";

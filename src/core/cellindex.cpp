@@ -9,6 +9,8 @@
 #include <new>
 #include <random>
 
+#include <sys/mman.h>
+
 namespace {
 
 // Drawn once per process.
@@ -31,6 +33,19 @@ void* AllocateBlock(std::size_t bytes, std::size_t align)
 void FreeBlock(void* block, std::size_t, std::size_t align)
 {
     ::operator delete(block, std::align_val_t{std::max(align, alignof(std::max_align_t))});
+}
+
+void* AllocateZeroed(std::size_t bytes)
+{
+    void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    return block;
+}
+
+void FreeZeroed(void* block, std::size_t bytes)
+{
+    ::munmap(block, bytes);
 }
 
 std::uint64_t CellIndex::HashOf(std::int32_t col, std::int32_t row) const
@@ -241,15 +256,24 @@ void CellIndex::EraseSlot(std::size_t slot)
 
 void CellIndex::Grow()
 {
-    decltype(Slots) old;
-    old.swap(Slots);
-    const std::size_t size = old.empty() ? 16 : old.size() + old.size() / 2;
+    Resize(Slots.empty() ? 16 : Slots.size() + Slots.size() / 2);
+}
+
+void CellIndex::Reserve(std::size_t cells)
+{
+    if (cells * 4 <= Slots.size() * 3)
+        return;
     try {
-        Slots.assign(size, 0);
-    } catch (...) {
-        Slots.swap(old);
-        throw;
+        Resize(cells / 3 * 4 + 16);
+    } catch (const std::bad_alloc&) {
+        // Only room asked for ahead: the table grows as cells come.
     }
+}
+
+void CellIndex::Resize(std::size_t size)
+{
+    ZeroedArray<Entry> old(size);  // throws before anything changes
+    old.swap(Slots);
     if (old.empty())
         Seed = HashSeed();
     for (Entry entry : old)
@@ -263,8 +287,7 @@ void CellIndex::Clear()
     Crowds.shrink_to_fit();
     FreeCrowds.clear();
     FreeCrowds.shrink_to_fit();
-    Slots.clear();
-    Slots.shrink_to_fit();
+    ZeroedArray<Entry>().swap(Slots);
     Used = 0;
 }
 

@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ZNode;
@@ -56,6 +57,44 @@ struct BlockAllocator {
     bool operator!=(const BlockAllocator<U>&) const { return false; }
 };
 
+// Memory that the system hands out zeroed, for tables of slots where 0 is
+// empty: a page none of whose slots is written is never touched, so a table
+// sized generously up front costs only the pages its entries reach.
+void* AllocateZeroed(std::size_t bytes);  // throws std::bad_alloc
+void FreeZeroed(void* block, std::size_t bytes);
+
+template <class T>
+class ZeroedArray {
+public:
+    ZeroedArray() = default;
+    explicit ZeroedArray(std::size_t size)
+        : Data(size ? static_cast<T*>(AllocateZeroed(size * sizeof(T))) : nullptr), Size(size)
+    {
+    }
+    ~ZeroedArray()
+    {
+        if (Data)
+            FreeZeroed(Data, Size * sizeof(T));
+    }
+    ZeroedArray(const ZeroedArray&) = delete;
+    ZeroedArray& operator=(const ZeroedArray&) = delete;
+    void swap(ZeroedArray& other) noexcept
+    {
+        std::swap(Data, other.Data);
+        std::swap(Size, other.Size);
+    }
+    std::size_t size() const { return Size; }
+    bool empty() const { return Size == 0; }
+    T& operator[](std::size_t i) { return Data[i]; }
+    const T& operator[](std::size_t i) const { return Data[i]; }
+    const T* begin() const { return Data; }
+    const T* end() const { return Data + Size; }
+
+private:
+    T* Data = nullptr;
+    std::size_t Size = 0;
+};
+
 class CellIndex {
 public:
     // For vertices in a store that starts at nodeStore (see objectpool.h).
@@ -74,6 +113,13 @@ public:
     // a vertex alone on its cell; else it looks through the cell's vertices.
     void Remove(ZNode* node);
     void Clear();
+    // Makes room for this many cells, so that adding them does not grow the
+    // table (a reader that can tell how many vertices are coming asks once,
+    // before the first: growing reads every slot again and touches fresh
+    // memory each time). Changes nothing when the table has that room, or
+    // when the system has no address space for it. Pages no cell reaches
+    // are never touched, so room asked for and not used costs little.
+    void Reserve(std::size_t cells);
     std::size_t CellCount() const { return Used; }
     std::size_t TableBytes() const { return Slots.size() * sizeof(Entry); }
 
@@ -121,12 +167,13 @@ private:
     std::size_t Find(std::int32_t col, std::int32_t row) const;  // slot index, or npos
     void Place(Entry entry);  // into the first free slot from its home
     void Grow();
+    void Resize(std::size_t size);  // to a table of size slots, the entries kept
     void EraseSlot(std::size_t slot);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     const char* const NodeStore;
-    std::vector<Entry, BlockAllocator<Entry>> Slots;
+    ZeroedArray<Entry> Slots;
     std::vector<std::unique_ptr<Crowd>> Crowds;  // by number; none where one was dropped
     std::vector<std::uint32_t> FreeCrowds;       // the numbers of those
     std::size_t Used = 0;

@@ -64,6 +64,9 @@ public:
     // The cell index, for callers that look up many cells at once and hint
     // the processor first (CellIndex::PrefetchHome, Candidate).
     const CellIndex& Cells() const { return CellsIndex; }
+    // Makes room in the cell index for this many vertices on their own cells
+    // (see CellIndex::Reserve).
+    void ReserveCells(std::size_t cells) { CellsIndex.Reserve(cells); }
     // Deletes the vertex on the cell (the older one where two share it) with
     // all its edges; nothing when the cell is empty. A Path that holds the
     // vertex is emptied.

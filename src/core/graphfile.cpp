@@ -53,16 +53,25 @@ std::string_view NextToken(std::string_view text, std::size_t& pos)
     return text.substr(start, pos - start);
 }
 
-// Moves pos past the single separator that ended a token.
-void SkipSeparator(std::string_view text, std::size_t& pos)
-{
-    if (pos < text.size())
-        ++pos;
-}
-
 // The number of a token as atoi reads it, saturated to the 32-bit range.
 std::int32_t TokenNumber(std::string_view token)
 {
+    // Nearly every token is up to 9 digits, perhaps after a minus: such a
+    // number cannot overflow.
+    const std::size_t size = token.size();
+    const bool minus = size > 0 && token[0] == '-';
+    if (size > std::size_t{minus} && size - minus <= 9) {
+        std::uint32_t value = 0;
+        std::size_t i = minus;
+        for (; i < size; ++i) {
+            const unsigned digit = static_cast<unsigned char>(token[i]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+        }
+        if (i == size)
+            return minus ? -static_cast<std::int32_t>(value) : static_cast<std::int32_t>(value);
+    }
     constexpr std::int64_t beyond = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::size_t i = 0;
     while (i < token.size() && IsCSpace(token[i]))
@@ -76,6 +85,37 @@ std::int32_t TokenNumber(std::string_view token)
     if (negative)
         return static_cast<std::int32_t>(-value);  // -beyond is the smallest int32
     return static_cast<std::int32_t>(std::min(value, beyond - 1));
+}
+
+// The number of the next token of text from pos (see NextToken and
+// TokenNumber); false when there is no token. Read in one pass where the
+// token is up to 9 digits, perhaps after a minus, as nearly every one is.
+inline __attribute__((always_inline)) bool NextNumber(std::string_view text, std::size_t& pos, std::int32_t& value)
+{
+    const std::size_t size = text.size();
+    while (pos < size && IsBlank(text[pos]))
+        ++pos;
+    if (pos == size)
+        return false;
+    const std::size_t start = pos;
+    const bool minus = text[pos] == '-';
+    std::size_t i = pos + minus;
+    const std::size_t digitsEnd = std::min(size, i + 9);
+    std::uint32_t n = 0;
+    for (; i < digitsEnd; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        n = n * 10 + digit;
+    }
+    if (i > start + minus && (i == size || IsBlank(text[i]))) {
+        value = minus ? -static_cast<std::int32_t>(n) : static_cast<std::int32_t>(n);
+        pos = i;
+        return true;
+    }
+    pos = start;
+    value = TokenNumber(NextToken(text, pos));
+    return true;
 }
 
 void AppendNumber(std::string& out, std::int32_t number)
@@ -98,17 +138,11 @@ VertexLine ParseVertexLine(std::string_view rest)
 {
     VertexLine line;
     std::size_t pos = 0;
-    const std::string_view x = NextToken(rest, pos);
-    if (x.empty())
-        return line;
-    SkipSeparator(rest, pos);
-    const std::string_view y = NextToken(rest, pos);
-    if (y.empty())
+    if (!NextNumber(rest, pos, line.X) || !NextNumber(rest, pos, line.Y))
         return line;
     line.Valid = true;
-    line.X = TokenNumber(x);
-    line.Y = TokenNumber(y);
-    line.Named = pos < rest.size();
+    // An empty name leaves the vertex without one, as SetName does.
+    line.Named = pos + 1 < rest.size();
     if (line.Named)
         line.Name = rest.substr(pos + 1);
     return line;
@@ -185,15 +219,8 @@ using CellPair = std::int32_t[4];
 bool ParseConnectorCells(std::string_view rest, CellPair& cells)
 {
     std::size_t pos = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            SkipSeparator(rest, pos);
-        const std::string_view token = NextToken(rest, pos);
-        if (token.empty())
-            return false;
-        cells[i] = TokenNumber(token);
-    }
-    return true;
+    return NextNumber(rest, pos, cells[0]) && NextNumber(rest, pos, cells[1]) && NextNumber(rest, pos, cells[2]) &&
+           NextNumber(rest, pos, cells[3]);
 }
 
 // Joins the vertices found on the two cells, or reports the line when a cell
@@ -300,97 +327,6 @@ private:
 
 }  // namespace
 
-LineReader::LineReader(TStream& stream, std::size_t bufferSize)
-    : Stream(stream),
-      Buffer(new char[bufferSize > 0 ? bufferSize : 1]),
-      Size(bufferSize > 0 ? bufferSize : 1),
-      MaxLine(stream.ReadLimit())
-{
-}
-
-bool LineReader::Fill()
-{
-    Pos = End = 0;
-    if (AtEnd)
-        return false;
-    End = Stream.Read(Buffer.get(), Size);
-    AtEnd = End == 0;
-    return !AtEnd;
-}
-
-bool LineReader::Next(std::string_view& line)
-{
-    bool joined = false;
-    for (;;) {
-        if (Pos == End && !Fill()) {
-            if (!joined)
-                return false;
-            line = Joined;  // the last line has no line end
-            return true;
-        }
-        if (SkipLF) {
-            SkipLF = false;
-            if (Buffer[Pos] == '\n') {
-                ++Pos;
-                continue;
-            }
-        }
-        const char* begin = Buffer.get() + Pos;
-        const char* stop = Buffer.get() + End;
-        const char* p = begin;
-        while (p != stop && *p != '\n' && *p != '\r')
-            ++p;
-        if (static_cast<std::size_t>(p - begin) > MaxLine - (joined ? Joined.size() : 0))
-            Stream.FailRead();
-        if (p == stop) {
-            if (!joined)
-                Joined.clear();
-            joined = true;
-            Joined.append(begin, stop);
-            Pos = End;
-            continue;
-        }
-        SkipLF = *p == '\r';
-        Pos = static_cast<std::size_t>(p - Buffer.get()) + 1;
-        if (joined) {
-            Joined.append(begin, p);
-            line = Joined;
-        } else {
-            line = std::string_view(begin, static_cast<std::size_t>(p - begin));
-        }
-        return true;
-    }
-}
-
-LineWriter::LineWriter(TStream& stream, std::size_t bufferSize) : Stream(stream), Size(bufferSize > 0 ? bufferSize : 1)
-{
-    Buffer.reserve(Size);
-}
-
-void LineWriter::Write(std::string_view bytes)
-{
-    if (Buffer.size() + bytes.size() > Size)
-        Flush();
-    if (bytes.size() >= Size)
-        Stream.Write(bytes.data(), bytes.size());
-    else
-        Buffer.append(bytes);
-}
-
-void LineWriter::WriteLine(std::string_view line)
-{
-    Write(line);
-    Write("\n");
-}
-
-void LineWriter::Flush()
-{
-    if (Buffer.empty())
-        return;
-    Stream.Write(Buffer.data(), Buffer.size());
-    Buffer.clear();
-}
-
 bool ReadLine(LineReader& reader, std::string_view& line)
 {
     return reader.Next(line);
@@ -462,9 +398,18 @@ void ReadLines(ZGraph& graph, LineReader& reader, ConnectorBatch& connectors, Ve
 
 }  // namespace
 
+// See ReadGraph.
+constexpr std::size_t BytesPerVertex = 36;
+
 void ReadGraph(ZGraph& graph, TStream& stream, const MessageHandler& onMessage)
 {
     graph.ClearGraph();
+    // The cell index is sized once for the vertices the file likely holds:
+    // one in every 36 bytes, about a vertex line and an edge line, as in a
+    // maze (a little more than its million vertices in 40 MB). A file of
+    // vertices alone grows the index as it goes; in one of many edges a
+    // vertex the slots no vertex reaches cost address space, not memory.
+    graph.ReserveCells(stream.SizeHint() / BytesPerVertex);
     LineReader reader(stream);
     ConnectorBatch connectors;
     VertexBatch vertices;

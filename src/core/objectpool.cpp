@@ -23,6 +23,16 @@ namespace {
 constexpr std::size_t FirstStep = std::size_t{64} << 10;
 constexpr std::size_t LargestStep = std::size_t{8} << 20;
 
+// Pages are put in place ahead of the carving, this many bytes at a time.
+// On the development machine (a virtual machine) the system call that fills
+// a range of pages costs a sixth of taking a fault on each of them:
+// `lintara-cli search` on the 1000 x 1000 maze spent 0.3 s in the kernel,
+// most of it on the faults of its 100 MB of vertices and edges.
+constexpr std::size_t PopulateStep = std::size_t{1} << 20;
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it and fault page by page
+#endif
+
 // Under AddressSanitizer every place that holds no object is poisoned, and a
 // freed place is never handed out again, so that a pointer kept to a deleted
 // vertex or edge is caught when it is used.
@@ -82,7 +92,8 @@ ObjectPool::ObjectPool(char* start, std::size_t bytes, std::size_t objectSize, s
       Limit(start + bytes),
       Size(PlaceSize(objectSize, objectAlign)),
       Carve(start),
-      Backed(start)
+      Backed(start),
+      Populated(start)
 {
 }
 
@@ -105,6 +116,15 @@ void ObjectPool::Back()
     Backed += bytes;
 }
 
+void ObjectPool::Populate()
+{
+    // From a page boundary (Start, or an earlier step's end) within Backed.
+    const std::size_t bytes = std::min(PopulateStep, static_cast<std::size_t>(Backed - Populated));
+    // Only a hint: where it fails, each page comes with its first write.
+    static_cast<void>(madvise(Populated, bytes, MADV_POPULATE_WRITE));
+    Populated += bytes;
+}
+
 void* ObjectPool::Allocate()
 {
     void* place = FreeList;
@@ -115,6 +135,8 @@ void* ObjectPool::Allocate()
     }
     while (static_cast<std::size_t>(Backed - Carve) < Size)
         Back();
+    if (static_cast<std::size_t>(Populated - Carve) < Size)
+        Populate();
     place = Carve;
     Carve += Size;
     Unpoison(place, Size);
@@ -145,5 +167,6 @@ void ObjectPool::Release()
         }
     }
     Carve = Start;
+    Populated = Start;
     FreeList = nullptr;
 }

@@ -56,11 +56,13 @@ public:
 
 private:
     void Back();
+    void Populate();
 
     char* const Start;
     char* const Limit;
     std::size_t Size;               // of a place: the object's size rounded up to its alignment
     char* Carve;                    // next place never handed out
     char* Backed;                   // end of the part with memory behind it
+    char* Populated;                // end of the part whose pages are in place
     void* FreeList = nullptr;       // each free place holds the next
 };

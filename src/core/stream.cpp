@@ -38,6 +38,7 @@ FileStream::FileStream(const std::string& fileName, Mode mode) : Name(fileName)
         if (Fd < 0)
             throw FileError("Cannot open file", fileName);
         Regular = S_ISREG(info.st_mode);
+        Unread = Regular ? static_cast<std::size_t>(info.st_size) : 0;
     } else {
         Fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (Fd < 0)
@@ -49,6 +50,10 @@ FileStream::FileStream(int descriptor, std::string fileName) : Name(std::move(fi
 {
     struct stat info;
     Regular = Fd >= 0 && ::fstat(Fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (Regular) {
+        const off_t at = ::lseek(Fd, 0, SEEK_CUR);
+        Unread = at >= 0 && at < info.st_size ? static_cast<std::size_t>(info.st_size - at) : 0;
+    }
 }
 
 FileStream::~FileStream()
@@ -61,11 +66,18 @@ std::size_t FileStream::Read(void* buffer, std::size_t count)
 {
     for (;;) {
         const ssize_t n = Fd < 0 ? -1 : ::read(Fd, buffer, count);
-        if (n >= 0)
+        if (n >= 0) {
+            Unread -= std::min(Unread, static_cast<std::size_t>(n));
             return static_cast<std::size_t>(n);
+        }
         if (errno != EINTR)
             FailRead();
     }
+}
+
+std::size_t FileStream::SizeHint() const
+{
+    return Unread;
 }
 
 std::size_t FileStream::ReadLimit() const

@@ -63,6 +63,9 @@ public:
     virtual std::size_t ReadLimit() const { return std::numeric_limits<std::size_t>::max(); }
     // Throws the StreamError of a failed Read.
     [[noreturn]] virtual void FailRead() const;
+    // About how many bytes are left to read, for readers that size their
+    // tables up front; 0 when the stream cannot tell (a pipe).
+    virtual std::size_t SizeHint() const { return 0; }
 };
 
 // A file opened for reading, or created (truncated) for writing. Unbuffered:
@@ -88,6 +91,8 @@ public:
     std::size_t ReadLimit() const override;
     // Throws FileError "Cannot read file NAME".
     [[noreturn]] void FailRead() const override;
+    // A regular file's size when it was opened, less what was read since.
+    std::size_t SizeHint() const override;
 
     // Closes the file. Throws FileError "Cannot write file NAME" when the
     // system reports that written data could not be stored.
@@ -101,6 +106,7 @@ private:
     std::string Name;
     int Fd = -1;
     bool Regular = false;  // a regular file, of a fixed size
+    std::size_t Unread = 0;  // of a regular file, as far as its size at opening tells
 };
 
 class MemoryStream : public TStream {
@@ -127,6 +133,7 @@ public:
     // Makes ReadLimit give this, as a pipe's does.
     void SetReadLimit(std::size_t bytes) { HeldLimit = bytes; }
     std::size_t ReadLimit() const override { return HeldLimit; }
+    std::size_t SizeHint() const override { return Pos < Bytes.size() ? Bytes.size() - Pos : 0; }
 
 private:
     std::string Bytes;
