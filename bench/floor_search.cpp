@@ -46,17 +46,33 @@ namespace {
 using floor_text::None;
 using floor_text::Out;
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
 // An array in address space reserved up front; pages are used as they fill.
+// Filled from the front, it has its pages put in place a megabyte ahead
+// (Fill): one system call for 256 pages costs far less than 256 faults.
+// Filled all at once, it is made whole (filled = true).
 template <class T>
 class Reserved {
 public:
-    explicit Reserved(std::size_t capacity) : Capacity(std::max<std::size_t>(capacity, 1))
+    explicit Reserved(std::size_t capacity, bool filled = false) : Capacity(std::max<std::size_t>(capacity, 1))
     {
         void* p = ::mmap(nullptr, Capacity * sizeof(T), PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (filled ? MAP_POPULATE : 0), -1, 0);
         if (p == MAP_FAILED)
             std::exit(1);
         Data = static_cast<T*>(p);
+    }
+    // Before writing item i, of items written in order.
+    void Fill(std::size_t i)
+    {
+        if ((i + 1) * sizeof(T) > Ready) {
+            const std::size_t bytes = std::min<std::size_t>(std::size_t{1} << 20, Capacity * sizeof(T) - Ready);
+            ::madvise(reinterpret_cast<char*>(Data) + Ready, bytes, MADV_POPULATE_WRITE);
+            Ready += bytes;
+        }
     }
     ~Reserved() { ::munmap(Data, Capacity * sizeof(T)); }
     Reserved(const Reserved&) = delete;
@@ -69,6 +85,7 @@ public:
 private:
     std::size_t Capacity;
     T* Data;
+    std::size_t Ready = 0;  // bytes with their pages in place
 };
 
 std::uint64_t CellKey(std::int32_t x, std::int32_t y)
@@ -114,7 +131,7 @@ struct Graph {
             ::munmap(Slots, SlotBytes);
         Bits = bits;
         SlotBytes = (std::size_t{1} << bits) * sizeof(std::uint32_t);
-        void* p = ::mmap(nullptr, SlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* p = ::mmap(nullptr, SlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (p == MAP_FAILED)
             std::exit(1);
         Slots = static_cast<std::uint32_t*>(p);
@@ -145,6 +162,7 @@ struct Graph {
     std::uint32_t AddVertex(std::uint64_t key)
     {
         const auto v = static_cast<std::uint32_t>(VertexCount++);
+        Cells.Fill(v);
         Cells[v] = key;
         if (2 * (Used + 1) > (std::size_t{1} << Bits)) {
             MakeTable(Bits + 1);
@@ -291,6 +309,7 @@ public:
             const std::uint32_t a = g.At(line.A);
             const std::uint32_t b = g.At(line.B);
             if (a != None && b != None && a != b) {
+                g.Edges.Fill(2 * g.EdgeCount + 1);
                 g.Edges[2 * g.EdgeCount] = a;
                 g.Edges[2 * g.EdgeCount + 1] = b;
                 ++g.EdgeCount;
@@ -447,9 +466,9 @@ void Parse(Graph& g, const char* data, std::size_t size)
 // twin's first end gets the top bit). Lists run from Offset[v] to
 // Offset[v + 1] and may end in None where a twin was dropped.
 struct Adjacency {
-    std::vector<std::uint32_t> Offset;
+    Reserved<std::uint32_t> Offset;
     Reserved<std::uint32_t> Neighbour;
-    explicit Adjacency(std::size_t ends) : Neighbour(ends) {}
+    Adjacency(std::size_t vertices, std::size_t ends) : Offset(vertices + 1, true), Neighbour(ends, true) {}
 };
 
 constexpr std::uint32_t Twin = 0x80000000u;
@@ -459,8 +478,7 @@ void Build(Graph& g, Adjacency& adj, std::uint32_t* fill)
     const std::size_t n = g.VertexCount;
     const std::size_t m = g.EdgeCount;
     std::uint32_t* const ends = g.Edges.Get();
-    adj.Offset.assign(n + 1, 0);
-    std::uint32_t* const offset = adj.Offset.data();
+    std::uint32_t* const offset = adj.Offset.Get();
     for (std::size_t k = 0; k < 2 * m; ++k)
         ++offset[ends[k] + 1];
     for (std::size_t v = 0; v < n; ++v)
@@ -495,7 +513,7 @@ void Search(const Graph& g, const Adjacency& adj, std::int32_t* tag, std::uint32
     std::memset(tag, 0, g.VertexCount * sizeof *tag);
     if (g.Start == None || g.End == None || g.Start == g.End)
         return;
-    const std::uint32_t* const offset = adj.Offset.data();
+    const std::uint32_t* const offset = adj.Offset.Get();
     const std::uint32_t* const neighbour = adj.Neighbour.Get();
     std::size_t head = 0, tail = 0;
     queue[tail++] = g.Start;
@@ -671,7 +689,7 @@ int main(int argc, char** argv)
         own.resize(2 * g.VertexCount);
         spare = own.data();
     }
-    Adjacency adj(2 * g.EdgeCount);
+    Adjacency adj(g.VertexCount, 2 * g.EdgeCount);
     Build(g, adj, spare);
     if (save) {
         Save(g, data, argv[3]);

@@ -1,7 +1,9 @@
 #include "maze.h"
 
+#include <algorithm>
 #include <charconv>
 #include <numeric>
+#include <tuple>
 #include <string>
 #include <utility>
 
@@ -135,6 +137,21 @@ Maze MakeMaze(std::int32_t width, std::int32_t height, std::uint64_t seed)
         maze.Edges.push_back(e);
     }
     return maze;
+}
+
+void SortEdges(Maze& maze)
+{
+    const auto line = [&maze](std::int32_t x, std::int32_t y) { return std::int64_t{y} * maze.Width + x; };
+    std::sort(maze.Edges.begin(), maze.Edges.end(), [&line](const MazeEdge& a, const MazeEdge& b) {
+        return std::make_tuple(line(a.X1, a.Y1), line(a.X2, a.Y2)) < std::make_tuple(line(b.X1, b.Y1), line(b.X2, b.Y2));
+    });
+}
+
+void ShuffleEdges(Maze& maze, std::uint64_t seed)
+{
+    SortEdges(maze);
+    Random random(seed);
+    random.Shuffle(maze.Edges);
 }
 
 namespace {

@@ -30,6 +30,15 @@ struct Maze {
 // Width and Height at least 1, Width * Height from 2 to 2^30.
 Maze MakeMaze(std::int32_t width, std::int32_t height, std::uint64_t seed);
 
+// Puts the edge lines in file order: by the vertex line of their first end,
+// then of their second (vertex lines go row by row), as a program that walks
+// its vertices writes them. Their cells' vertices then come one after
+// another in memory too.
+void SortEdges(Maze& maze);
+// Puts the edges in file order, then shuffles them with their own seed:
+// the same seed gives the same order on every machine.
+void ShuffleEdges(Maze& maze, std::uint64_t seed);
+
 // Writes the maze as a graph file: a vertex line for every cell, row by row
 // ("NODE x y ", with START and FINISH in their places), then a
 // "CONNECTOR x1 y1 x2 y2" line for every edge. Returns false when the file
