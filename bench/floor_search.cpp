@@ -21,12 +21,15 @@
 //    front (doubled only when the guess was low), and looked up in batches
 //    whose slots are fetched ahead;
 //  - the arrays that fill from the front reserve address space for the most
-//    the file could hold and touch only the pages they fill: on this virtual
-//    machine a fresh page costs far more than the bytes written to it, so the
-//    table's memory is used again for the search's levels and queue;
+//    the file could hold and touch only the pages they fill, which are put in
+//    place a megabyte ahead (one system call instead of 256 faults): on this
+//    virtual machine a fresh page costs far more than the bytes written to
+//    it, so the table's memory is used again for the search's levels and
+//    queue;
 //  - CSR adjacency, a level-by-level search, numbers written with
 //    std::to_chars straight into one output buffer.
-#include "floor_text.h"
+#include "floor_graph.h"
+#include "floor_output.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -41,143 +44,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-using floor_text::None;
-using floor_text::Out;
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
-
-// An array in address space reserved up front; pages are used as they fill.
-// Filled from the front, it has its pages put in place a megabyte ahead
-// (Fill): one system call for 256 pages costs far less than 256 faults.
-// Filled all at once, it is made whole (filled = true).
-template <class T>
-class Reserved {
-public:
-    explicit Reserved(std::size_t capacity, bool filled = false) : Capacity(std::max<std::size_t>(capacity, 1))
-    {
-        void* p = ::mmap(nullptr, Capacity * sizeof(T), PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (filled ? MAP_POPULATE : 0), -1, 0);
-        if (p == MAP_FAILED)
-            std::exit(1);
-        Data = static_cast<T*>(p);
-    }
-    // Before writing item i, of items written in order.
-    void Fill(std::size_t i)
-    {
-        if ((i + 1) * sizeof(T) > Ready) {
-            const std::size_t bytes = std::min<std::size_t>(std::size_t{1} << 20, Capacity * sizeof(T) - Ready);
-            ::madvise(reinterpret_cast<char*>(Data) + Ready, bytes, MADV_POPULATE_WRITE);
-            Ready += bytes;
-        }
-    }
-    ~Reserved() { ::munmap(Data, Capacity * sizeof(T)); }
-    Reserved(const Reserved&) = delete;
-    Reserved& operator=(const Reserved&) = delete;
-    T& operator[](std::size_t i) { return Data[i]; }
-    const T& operator[](std::size_t i) const { return Data[i]; }
-    T* Get() const { return Data; }
-    std::size_t Bytes() const { return Capacity * sizeof(T); }
-
-private:
-    std::size_t Capacity;
-    T* Data;
-    std::size_t Ready = 0;  // bytes with their pages in place
-};
-
-std::uint64_t CellKey(std::int32_t x, std::int32_t y)
-{
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
-}
-
-struct Named {
-    std::uint32_t Vertex;
-    std::uint64_t Offset;
-    std::uint32_t Length;
-};
-
-struct Graph {
-    explicit Graph(std::size_t size)
-        // A vertex line takes at least 9 bytes with its line end, an edge
-        // line 18.
-        : Cells(size / 9 + 2), Edges(2 * (size / 18 + 2))
-    {
-    }
-    Reserved<std::uint64_t> Cells;  // per vertex
-    Reserved<std::uint32_t> Edges;  // two ends per edge line kept; the top bit of the first marks a twin
-    std::size_t VertexCount = 0, EdgeCount = 0;
-    std::vector<Named> Names;
-    std::uint32_t Start = None, End = None;
-    std::string Messages;  // JSON strings, comma-separated
-
-    // Cell -> first vertex + 1 (0: empty).
-    std::uint32_t* Slots = nullptr;
-    std::size_t SlotBytes = 0;
-    unsigned Bits = 0;
-    std::size_t Used = 0;
-
-    std::size_t Home(std::uint64_t key) const
-    {
-        std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 32;
-        return static_cast<std::size_t>((h * 0xD6E8FEB86659FD93ull) >> (64 - Bits));
-    }
-    void MakeTable(unsigned bits)
-    {
-        if (Slots)
-            ::munmap(Slots, SlotBytes);
-        Bits = bits;
-        SlotBytes = (std::size_t{1} << bits) * sizeof(std::uint32_t);
-        void* p = ::mmap(nullptr, SlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (p == MAP_FAILED)
-            std::exit(1);
-        Slots = static_cast<std::uint32_t*>(p);
-        const std::size_t mask = (std::size_t{1} << bits) - 1;
-        Used = 0;
-        for (std::size_t v = 0; v < VertexCount; ++v) {
-            std::size_t i = Home(Cells[v]);
-            for (; Slots[i]; i = (i + 1) & mask)
-                if (Cells[Slots[i] - 1] == Cells[v])
-                    break;
-            if (!Slots[i]) {
-                Slots[i] = static_cast<std::uint32_t>(v + 1);
-                ++Used;
-            }
-        }
-    }
-    std::uint32_t At(std::uint64_t key) const
-    {
-        const std::size_t mask = (std::size_t{1} << Bits) - 1;
-        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
-            const std::uint32_t s = Slots[i];
-            if (s == 0)
-                return None;
-            if (Cells[s - 1] == key)
-                return s - 1;
-        }
-    }
-    std::uint32_t AddVertex(std::uint64_t key)
-    {
-        const auto v = static_cast<std::uint32_t>(VertexCount++);
-        Cells.Fill(v);
-        Cells[v] = key;
-        if (2 * (Used + 1) > (std::size_t{1} << Bits)) {
-            MakeTable(Bits + 1);
-            return v;
-        }
-        const std::size_t mask = (std::size_t{1} << Bits) - 1;
-        std::size_t i = Home(key);
-        for (; Slots[i]; i = (i + 1) & mask)
-            if (Cells[Slots[i] - 1] == key)
-                return v;
-        Slots[i] = v + 1;
-        ++Used;
-        return v;
-    }
-};
+namespace floor_search {
 
 void Message(Graph& g, const std::string& text)
 {
@@ -471,8 +338,6 @@ struct Adjacency {
     Adjacency(std::size_t vertices, std::size_t ends) : Offset(vertices + 1, true), Neighbour(ends, true) {}
 };
 
-constexpr std::uint32_t Twin = 0x80000000u;
-
 void Build(Graph& g, Adjacency& adj, std::uint32_t* fill)
 {
     const std::size_t n = g.VertexCount;
@@ -548,115 +413,9 @@ void Search(const Graph& g, const Adjacency& adj, std::int32_t* tag, std::uint32
     }
 }
 
-std::int32_t X(std::uint64_t cell)
-{
-    return static_cast<std::int32_t>(cell >> 32);
-}
+}  // namespace floor_search
 
-std::int32_t Y(std::uint64_t cell)
-{
-    return static_cast<std::int32_t>(cell & 0xFFFFFFFFu);
-}
-
-void PrintJson(const Graph& g, const char* data, const std::int32_t* tag, const std::vector<std::uint32_t>& path)
-{
-    Out out(1);
-    out.Put("{\"messages\":[");
-    out.Put(g.Messages);
-    out.Put("],\"nodes\":[");
-    std::string name;
-    auto named = g.Names.begin();
-    for (std::size_t v = 0; v < g.VertexCount; ++v) {
-        out.Room();
-        out.Raw(v ? ",{\"x\":" : "{\"x\":");
-        out.Int(X(g.Cells[v]));
-        out.Raw(",\"y\":");
-        out.Int(Y(g.Cells[v]));
-        if (named != g.Names.end() && named->Vertex == v) {
-            name.clear();
-            floor_text::JsonString(name, std::string_view(data + named->Offset, named->Length));
-            ++named;
-            out.Raw(",\"name\":");
-            out.Put(name);
-            out.Room();
-        } else {
-            out.Raw(",\"name\":null");
-        }
-        out.Raw(",\"tag\":");
-        out.Int(tag[v]);
-        out.Raw("}");
-    }
-    out.Put("],\"start\":");
-    g.Start == None ? out.Put("null") : out.Unsigned(g.Start);
-    out.Put(",\"end\":");
-    g.End == None ? out.Put("null") : out.Unsigned(g.End);
-    out.Put(",\"edges\":[");
-    bool first = true;
-    for (std::size_t e = g.EdgeCount; e-- > 0;) {
-        const std::uint32_t a = g.Edges[2 * e];
-        if (a & Twin)
-            continue;
-        out.Room();
-        out.Raw(first ? "[" : ",[");
-        out.Unsigned(a);
-        out.Raw(",");
-        out.Unsigned(g.Edges[2 * e + 1]);
-        out.Raw("]");
-        first = false;
-    }
-    out.Put("],\"path\":[");
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        out.Room();
-        if (i)
-            out.Raw(",");
-        out.Unsigned(path[i]);
-    }
-    out.Put("]}\n");
-}
-
-void Save(const Graph& g, const char* data, const char* file)
-{
-    const int fd = ::open(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0)
-        std::exit(1);
-    {
-        Out out(fd);
-        auto named = g.Names.begin();
-        for (std::size_t v = 0; v < g.VertexCount; ++v) {
-            out.Room();
-            out.Raw(v == g.Start ? "START " : v == g.End ? "FINISH " : "NODE ");
-            out.Int(X(g.Cells[v]));
-            out.Raw(" ");
-            out.Int(Y(g.Cells[v]));
-            out.Raw(" ");
-            if (named != g.Names.end() && named->Vertex == v) {
-                out.Put(std::string_view(data + named->Offset, named->Length));
-                ++named;
-                out.Room();
-            }
-            out.Raw("\n");
-        }
-        for (std::size_t e = g.EdgeCount; e-- > 0;) {
-            const std::uint32_t a = g.Edges[2 * e];
-            if (a & Twin)
-                continue;
-            const std::uint64_t ca = g.Cells[a], cb = g.Cells[g.Edges[2 * e + 1]];
-            out.Room();
-            out.Raw("CONNECTOR ");
-            out.Int(X(ca));
-            out.Raw(" ");
-            out.Int(Y(ca));
-            out.Raw(" ");
-            out.Int(X(cb));
-            out.Raw(" ");
-            out.Int(Y(cb));
-            out.Raw("\n");
-        }
-    }
-    ::close(fd);
-}
-
-}  // namespace
+using namespace floor_search;
 
 int main(int argc, char** argv)
 {
