@@ -261,6 +261,7 @@ void CellIndex::Grow()
 
 void CellIndex::Reserve(std::size_t cells)
 {
+    cells = std::min(cells, std::size_t{1} << 40);  // beyond any address space, without overflow
     if (cells * 4 <= Slots.size() * 3)
         return;
     try {

@@ -287,6 +287,30 @@ TEST(ZGraph, MoveNodeKeepsTheCellIndexRight)
     EXPECT_EQ(older->X, -7);
 }
 
+// Room asked for ahead, as the reader asks from a file's size, keeps every
+// cell already there (shared ones too) and changes no answer; room beyond
+// any address space is no error, only a table that grows as cells come.
+TEST(ZGraph, ReservedCellsKeepTheIndexRight)
+{
+    ZGraph g;
+    std::vector<ZNode*> nodes;
+    for (int i = 0; i < 100; ++i)
+        nodes.push_back(g.AddNode(i % 37, -i));
+    ZNode* shared = g.AddNode(5, -5);
+    g.ReserveCells(5000);
+    g.ReserveCells(10);  // smaller than the table: nothing changes
+    g.ReserveCells(std::size_t{1} << 60);
+    for (int i = 100; i < 3000; ++i)
+        nodes.push_back(g.AddNode(i % 37, -i));
+    for (int i = 0; i < 3000; ++i)
+        EXPECT_EQ(g.NodeAt(i % 37, -i), nodes[static_cast<std::size_t>(i)]) << i;
+    EXPECT_NE(g.NodeAt(5, -5), shared);
+    g.DeleteNode(5, -5);
+    EXPECT_EQ(g.NodeAt(5, -5), shared);
+    EXPECT_EQ(g.NodeAt(1, 1), nullptr);
+    EXPECT_EQ(g.Cells().CellCount(), 3000u);
+}
+
 // Random adds, moves and deletions, with NodeAt checked against a plain walk
 // of Nodes: the cell index must never disagree with the vertex list.
 TEST(ZGraph, CellIndexAgreesWithTheVertexListUnderRandomEdits)

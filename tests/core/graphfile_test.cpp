@@ -182,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(Tokens, OneLine, testing::Values(
     LineCase{"NODE -x +", "(0,0)"},
     LineCase{"NODE 007 -0", "(7,0)"},
     LineCase{"NODE \v5 \f6", "(5,6)"},  // atoi skips any white space
+    // Up to 9 digits after an optional minus take the quick way; the rest,
+    // and tokens that go on after their digits, are read like atoi.
+    LineCase{"NODE 999999999 -999999999", "(999999999,-999999999)"},
+    LineCase{"NODE 1234567890 -1234567890", "(1234567890,-1234567890)"},
+    LineCase{"NODE 0000000000012 -00000000003", "(12,-3)"},
+    LineCase{"NODE 5- 6+", "(5,6)"},
+    LineCase{"NODE 1\v -- 2", "(1,0) '2'"},
+    LineCase{"NODE - 7", "(0,7)"},
     LineCase{"NODE 2147483647 -2147483648", "(2147483647,-2147483648)"},
     LineCase{"NODE 2147483648 -2147483649", "(2147483647,-2147483648)"},
     LineCase{"NODE 99999999999999999999999 -99999999999999999999999", "(2147483647,-2147483648)"},
