@@ -23,12 +23,14 @@ namespace {
 constexpr std::size_t FirstStep = std::size_t{64} << 10;
 constexpr std::size_t LargestStep = std::size_t{8} << 20;
 
-// Pages are put in place ahead of the carving, this many bytes at a time.
-// On the development machine (a virtual machine) the system call that fills
-// a range of pages costs a sixth of taking a fault on each of them:
-// `lintara-cli search` on the 1000 x 1000 maze spent 0.3 s in the kernel,
-// most of it on the faults of its 100 MB of vertices and edges.
-constexpr std::size_t PopulateStep = std::size_t{1} << 20;
+// Pages are put in place ahead of the carving, this many bytes at a time:
+// few enough that what is in place and not yet used stays small (128 KB a
+// pool) and still in the cache when it is written. On the development
+// machine (a virtual machine) one system call that fills a range of pages
+// costs far less than a fault on each of them: `lintara-cli search --json`
+// on the 1000 x 1000 maze spent 0.32 s in the kernel, most of it on the
+// faults of its 100 MB of vertices and edges, and now 0.15 s.
+constexpr std::size_t PopulateStep = std::size_t{128} << 10;
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it and fault page by page
 #endif
