@@ -185,6 +185,7 @@ struct FrontierItem {
 enum class Side : std::uint8_t { Forward, Backward };
 
 class AlgorithmStepperImpl;
+class SearchStepper;
 
 class AlgorithmStepper {
 public:
@@ -229,6 +230,9 @@ public:
     // The vertex the current step worked on (taken, visited, reached, went
     // back from), or none (step 0 of Bfs, the last step without a path).
     ZNode* Current() const;
+    // Bfs: the level steps themselves (for the views of levels and all
+    // shortest paths); none for the others.
+    const SearchStepper* LevelSteps() const;
 
 private:
     std::unique_ptr<AlgorithmStepperImpl> Impl;
