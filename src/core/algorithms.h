@@ -15,14 +15,17 @@
 //    vertex when none is left. It stops when it visits FINISH; the path is
 //    the chain of vertices it is standing on then.
 //  - Dijkstra: a path of least length. The vertex with the least distance
-//    is taken next; equal distances go by the order the vertices entered the
-//    priority queue (a vertex whose distance went down counts as entering
-//    again then). Neighbours are examined in the order the vertex keeps its
-//    edges; a vertex's predecessor changes only when a strictly shorter
-//    distance is found, so the first of equally short ways is kept.
+//    is taken next; among equal distances FINISH first, then the order the
+//    vertices entered the priority queue (a vertex whose distance went down
+//    counts as entering again then). Neighbours are examined in the order
+//    the vertex keeps its edges; a vertex's predecessor changes only when a
+//    strictly shorter distance is found, so the first of equally short ways
+//    is kept.
 //  - AStar: as Dijkstra, but the queue's key is the distance so far plus the
 //    straight distance from the vertex's cell to FINISH's cell, which never
-//    overestimates; equal keys go by entering order. A path of least length.
+//    overestimates; among equal keys FINISH first, then the smaller distance
+//    so far, then entering order. A path of least length. With these ties it
+//    never settles more vertices than Dijkstra on the same graph.
 //  - Bidirectional: breadth-first from START and from FINISH at once, a
 //    whole level at a time on the side whose queue is shorter (START's side
 //    when both are equally long). Neighbours in the order the vertex keeps its
