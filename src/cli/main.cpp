@@ -28,17 +28,30 @@ const char FormatOption[] =
     "            content tells); as OUT, the standard output (with --to)\n";
 
 const Command Commands[] = {
-    {"search", "FILE [--json] [--levels] [--all-paths]", "read FILE and find the shortest path from START to FINISH",
+    {"search", "FILE [--algorithm A] [--json] [--levels] [--all-paths]",
+     "read FILE and find a path from START to FINISH",
+     "  --algorithm A  the search: bfs (the default, as \"Cari!\": fewest edges),\n"
+     "            dfs (depth-first, neighbours in the order of their edges),\n"
+     "            dijkstra or astar (least length, each edge as long as the\n"
+     "            distance of its cells' centres), bidirectional (breadth-first\n"
+     "            from both ends: fewest edges)\n"
      "  --json    print the graph, the messages and the path as one JSON object\n"
+     "            (with --algorithm also the algorithm, the vertices it settled and\n"
+     "            the path's length)\n"
      "  --levels  with --json: the vertices of each level of the search, in the\n"
      "            order it reached them\n"
-     "  --all-paths  with --json: the edges on some shortest path\n",
+     "  --all-paths  with --json: the edges on some shortest path (--levels and\n"
+     "            --all-paths: bfs only)\n",
      cli::SearchCommand},
     {"save", "IN OUT", "read IN and write the graph to OUT as the editor saves it (.grf)", "", cli::SaveCommand},
-    {"render", "FILE -o OUT.png [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]",
+    {"render", "FILE -o OUT.png [--algorithm A] [--search] [--step K] [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]",
      "draw FILE as the editor shows it, into a PNG image (a JPEG image for OUT.jpg, an SVG or PDF picture for OUT.svg, OUT.pdf)",
+     "  --algorithm A  draw search A (as for search; implies --search): each vertex\n"
+     "            shows the order it was settled, Dijkstra and A* also its distance\n"
+     "            in cells large enough\n"
      "  --search  run the search first, as \"Cari!\" does\n"
-     "  --step K  step K of the search, its newest level highlighted\n"
+     "  --step K  step K of the search, its newest level (other searches: their\n"
+     "            queue, stack or priority queue) highlighted\n"
      "  --all-paths  the edges on some shortest path in light green under the path\n"
      "  --level-colours  each reached vertex in the colour of its level\n"
      "  --size WxH  the picture's size in pixels (640x480)\n"

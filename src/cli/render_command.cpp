@@ -1,5 +1,5 @@
-// lintara-cli render FILE -o OUT.png [--search] [--step K] [--all-paths]
-// [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]:
+// lintara-cli render FILE -o OUT.png [--algorithm A] [--search] [--step K]
+// [--all-paths] [--level-colours] [--size WxH] [--origin X,Y] [--zoom PERCENT] [--fit]:
 // draws what the editor's client area shows for FILE, with the editor's
 // drawing code, look and cell size (--zoom: the nearest zoom level to
 // PERCENT of it; --fit: as "Tampilkan semua" shows the whole graph), and
@@ -11,8 +11,13 @@
 // --level-colours draw the search as the editor steps through it (they imply
 // --search): step K (the last step when K is beyond it) with its frontier
 // highlighted, the edges of every shortest path, the levels as colours.
+// --algorithm runs search A of algorithms.h instead of BFS (it implies
+// --search): its frontier highlighted at --step K, its vertices coloured in
+// the order they were settled, the distances of Dijkstra and A* written in
+// cells large enough; --all-paths is BFS's alone.
 #include "commands.h"
 
+#include "algorithms.h"
 #include "atomicfile.h"
 #include "graphpainter.h"
 #include "picturefile.h"
@@ -41,6 +46,7 @@ struct RenderOptions {
     std::string FileName;
     std::string Output;
     bool Search = false;
+    Algorithm Kind = Algorithm::Bfs;
     std::optional<std::int32_t> Step;  // none: the last step
     bool AllPaths = false;
     bool LevelColours = false;
@@ -91,6 +97,12 @@ RenderOptions ParseRenderArgs(const Args& args)
         };
         if (arg == "-o") {
             options.Output = value();
+        } else if (arg == "--algorithm") {
+            const std::optional<Algorithm> named = AlgorithmNamed(value());
+            if (!named)
+                throw UsageError("render: --algorithm takes bfs, dfs, dijkstra, astar or bidirectional");
+            options.Kind = *named;
+            options.Search = true;
         } else if (arg == "--search") {
             options.Search = true;
         } else if (arg == "--step") {
@@ -140,6 +152,8 @@ RenderOptions ParseRenderArgs(const Args& args)
         throw UsageError("render needs a FILE");
     if (options.Output.empty())
         throw UsageError("render needs -o OUT.png");
+    if (options.AllPaths && options.Kind != Algorithm::Bfs)
+        throw UsageError("render: --all-paths is for the breadth-first search (--algorithm bfs)");
     if (options.Fit && options.Placed)
         throw UsageError("render: --fit chooses the zoom and the origin itself");
     if (!PictureFormatOfFile(options.Output) && !IsJpegName(options.Output))
@@ -155,8 +169,17 @@ int RenderCommand(const Args& args)
     std::unique_ptr<ZGraph> graph = LoadGraphFile(options.FileName, PrintMessage);
     const bool stepped = options.Step.has_value() || options.AllPaths || options.LevelColours;
     std::optional<SearchStepper> stepper;
+    std::optional<AlgorithmStepper> otherStepper;  // a search other than BFS, stepped
+    SearchRun otherRun;                            // the same, run whole
+    const bool other = options.Kind != Algorithm::Bfs;
     if (options.Search && graph->StartNode && graph->EndNode && graph->StartNode != graph->EndNode) {
-        if (stepped) {
+        if (other && stepped) {
+            otherStepper.emplace(*graph, options.Kind);
+            otherStepper->GoTo(options.Step.value_or(otherStepper->LastStep()));
+        } else if (other) {
+            otherRun = RunSearch(options.Kind, graph->StartNode, graph->EndNode, graph->Nodes);
+            graph->Path = otherRun.Path;
+        } else if (stepped) {
             stepper.emplace(*graph);
             stepper->GoTo(options.Step.value_or(stepper->LastStep()));
         } else {
@@ -173,8 +196,10 @@ int RenderCommand(const Args& args)
 
     const CellGrid grid = options.Fit ? FitGrid(graph->VertexBox(), options.Width, options.Height)
                                       : Zoom::FromPercent(options.ZoomPercent).Grid(options.OriginX, options.OriginY);
-    const SearchView view =
-        stepper ? StepView(*stepper, {options.Step.has_value(), options.AllPaths, options.LevelColours}) : SearchView{};
+    const SearchLook look{options.Step.has_value(), options.AllPaths, options.LevelColours};
+    const SearchView view = stepper        ? StepView(*stepper, look)
+                            : otherStepper ? StepView(*otherStepper, look)
+                                           : RunView(otherRun);
     const PaintColors colors = LintaraPaintColors(QGuiApplication::palette());
     // OUT.svg and OUT.pdf: the same view drawn as shapes, without the cursor cell.
     if (const auto format = PictureFormatOfFile(options.Output); format && *format != PictureFormat::Png) {

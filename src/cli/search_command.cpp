@@ -1,14 +1,18 @@
-// lintara-cli search FILE [--json [--levels] [--all-paths]]: reads FILE as
-// the editor opens it and, when it has a START and a FINISH vertex, runs the
-// editor's search. --levels adds to the JSON report the vertices of each
-// level in the order the search reached them, --all-paths the edges that lie
-// on some shortest path.
+// lintara-cli search FILE [--algorithm A] [--json [--levels] [--all-paths]]:
+// reads FILE as the editor opens it and, when it has a START and a FINISH
+// vertex, runs the search A (algorithms.h; by default bfs, the editor's
+// "Cari!"). --levels adds to the JSON report the vertices of each level in
+// the order the search reached them, --all-paths the edges that lie on some
+// shortest path (both for bfs only). With --algorithm the JSON report also
+// names the search and gives the vertices it settled and the path's length;
+// without it, the report is what it was before there was a choice.
 //
 // The JSON report is written piece by piece, so that a graph of millions of
 // vertices needs no second copy in memory; nlohmann::json encodes the
 // strings (invalid UTF-8 becomes U+FFFD).
 #include "commands.h"
 
+#include "algorithms.h"
 #include "check.h"
 #include "levels.h"
 #include "search.h"
@@ -18,6 +22,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <unordered_set>
 
@@ -115,7 +120,20 @@ void PutCell(Report& out, const ZNode* v)
         out << " " << TerminalText(v->NameBytes());
 }
 
-void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bool searched)
+// What a search other than bfs adds to the report.
+struct OtherSearch {
+    const SearchRun* Run = nullptr;  // none for bfs
+};
+
+// A length as the text report writes it: one decimal.
+std::string Decimal(double length)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, length, std::chars_format::fixed, 1).ptr;
+    return std::string(digits, end);
+}
+
+void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bool searched, const OtherSearch& other)
 {
     const std::size_t vertices = graph.Nodes.size();
     const std::size_t edges = graph.Connectors.size();
@@ -126,17 +144,27 @@ void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bo
             << (graph.StartNode ? "FINISH" : graph.EndNode ? "START" : "START and no FINISH") << " vertex.\n";
         return;
     }
+    if (other.Run)
+        out << "Algorithm: " << AlgorithmName(other.Run->Kind) << "\n";
     out << "START:  ";
     PutCell(out, graph.StartNode);
     out << "\nFINISH: ";
     PutCell(out, graph.EndNode);
     out << "\n";
+    if (other.Run) {
+        const std::size_t settled = other.Run->Settled.size();
+        out << "Vertices settled: " << settled << "\n";
+    }
     if (graph.Path.empty()) {
         out << "No path from START to FINISH.\n";
         return;
     }
     const std::size_t length = graph.Path.size() - 1;
-    out << "Shortest path: " << length << (length == 1 ? " edge\n" : " edges\n");
+    if (other.Run)
+        out << "Path: " << length << (length == 1 ? " edge, length " : " edges, length ")
+            << Decimal(other.Run->Length) << "\n";
+    else
+        out << "Shortest path: " << length << (length == 1 ? " edge\n" : " edges\n");
     for (auto v = graph.Path.rbegin(); v != graph.Path.rend(); ++v) {
         out << "  ";
         PutCell(out, *v);
@@ -147,6 +175,9 @@ void WriteText(Report& out, const ZGraph& graph, const std::string& fileName, bo
 struct JsonExtras {
     const SearchLevels* Levels = nullptr;    // "levels", when not none
     const SearchLevels* AllPaths = nullptr;  // "all_path_edges", when not none
+    bool Named = false;                      // --algorithm given: the three below
+    Algorithm Kind = Algorithm::Bfs;         // "algorithm"
+    std::size_t Visited = 0;                 // "visited"
 };
 
 void WriteLevels(Report& out, const SearchLevels& levels, const NodeIndex& index)
@@ -228,6 +259,14 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
         WriteLevels(out, *extras.Levels, index);
     if (extras.AllPaths)
         WriteAllPathEdges(out, graph, *extras.AllPaths);
+    if (extras.Named) {
+        out << ",\"algorithm\":\"" << AlgorithmName(extras.Kind) << "\",\"visited\":" << extras.Visited
+            << ",\"path_length\":";
+        if (graph.Path.empty())
+            out << "null";
+        else
+            out << nlohmann::json(PathLength(graph.Path)).dump();
+    }
     out << "}\n";
 }
 
@@ -239,8 +278,17 @@ int SearchCommand(const Args& args)
     bool json = false;
     bool withLevels = false;
     bool withAllPaths = false;
-    for (const std::string& arg : args) {
-        if (arg == "--json")
+    Algorithm algorithm = Algorithm::Bfs;
+    bool named = false;  // without --algorithm the report is the one from before there was a choice
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--algorithm") {
+            const std::optional<Algorithm> chosen = i + 1 < args.size() ? AlgorithmNamed(args[++i]) : std::nullopt;
+            if (!chosen)
+                throw UsageError("search: --algorithm takes bfs, dfs, dijkstra, astar or bidirectional");
+            algorithm = *chosen;
+            named = true;
+        } else if (arg == "--json")
             json = true;
         else if (arg == "--levels")
             withLevels = true;
@@ -257,6 +305,9 @@ int SearchCommand(const Args& args)
         throw UsageError("search needs a FILE");
     if ((withLevels || withAllPaths) && !json)
         throw UsageError(std::string("search: ") + (withLevels ? "--levels" : "--all-paths") + " needs --json");
+    if ((withLevels || withAllPaths) && algorithm != Algorithm::Bfs)
+        throw UsageError(std::string("search: ") + (withLevels ? "--levels" : "--all-paths") +
+                         " is for the breadth-first search (--algorithm bfs)");
 
     // The JSON texts of the messages, comma-separated, in file order.
     std::string messages;
@@ -274,7 +325,11 @@ int SearchCommand(const Args& args)
     const bool searched = graph.StartNode && graph.EndNode && graph.StartNode != graph.EndNode;
     // The levels come from the same one search; without marks there are none.
     SearchLevels levels;
-    if (searched && (withLevels || withAllPaths)) {
+    SearchRun run;
+    if (searched && algorithm != Algorithm::Bfs) {
+        run = RunSearch(algorithm, graph.StartNode, graph.EndNode, graph.Nodes);
+        graph.Path = run.Path;
+    } else if (searched && (withLevels || withAllPaths)) {
         levels = SearchLevels(graph.StartNode, graph.EndNode, graph.Nodes);
         graph.Path = levels.Path();
     } else if (searched) {
@@ -283,10 +338,17 @@ int SearchCommand(const Args& args)
 
     StdoutStream stdoutStream;
     Report out(stdoutStream);
-    if (json)
-        WriteJson(out, graph, messages, {withLevels ? &levels : nullptr, withAllPaths ? &levels : nullptr});
-    else
-        WriteText(out, graph, fileName, searched);
+    if (json) {
+        // BFS's settled vertices are those with a level.
+        std::size_t visited = run.Settled.size();
+        if (algorithm == Algorithm::Bfs)
+            for (const ZNode* v : graph.Nodes)
+                visited += v->Tag != 0;
+        WriteJson(out, graph, messages,
+                  {withLevels ? &levels : nullptr, withAllPaths ? &levels : nullptr, named, algorithm, visited});
+    } else {
+        WriteText(out, graph, fileName, searched, {algorithm == Algorithm::Bfs ? nullptr : &run});
+    }
     out.Flush();
     DiscardAtExit(std::move(owned));
     return ExitOk;

@@ -1,5 +1,6 @@
 #include "graphpainter.h"
 
+#include "algorithms.h"
 #include "check.h"
 #include "graph.h"
 #include "nodepainter.h"
@@ -208,7 +209,7 @@ void GraphPainter::DrawOverview(QImage& image, PixelCanvas& canvas, const CellGr
         } else {
             DrawEdges(canvas, grid, colors);
         }
-        if (View.Frontier > 0 || View.ColourScale > 0)
+        if (View.Frontier > 0 || View.ColourScale > 0 || View.Stepping)
             DrawColouredSquares(canvas, grid);
         else
             DrawSquares(canvas, grid);
@@ -300,7 +301,8 @@ void GraphPainter::DrawColouredSquares(PixelCanvas& canvas, const CellGrid& grid
             const ZNode& v = *Index.Nodes()[ordinals[j]];
             if (v.X < range.ColLo || v.X > range.ColHi || v.Y < range.RowLo || v.Y > range.RowHi)
                 continue;
-            const bool tabled = v.Tag > 0 && v.Tag <= scale && v.Tag != View.Frontier;
+            const bool tabled = v.Tag > 0 && v.Tag <= scale && v.Tag != View.Frontier &&
+                                (!View.Stepping || !View.Stepping->InFrontier(v));
             const std::int64_t x = corners.LeftOf(v.X - firstCol), y = corners.TopOf(v.Y - firstRow);
             canvas.Fill(x, y, x + grid.CellWidth - 1, y + grid.CellHeight - 1,
                         tabled ? LevelColours[static_cast<std::size_t>(v.Tag)] : DiscColour(View, v));

@@ -23,6 +23,11 @@ ClipBox NodeExtent(const CellGrid& grid, const LabelMetrics& metrics, const ZNod
                    corner.Y + std::max<std::int64_t>(grid.CellHeight, metrics.Height() + spill) - 1};
 }
 
+bool FitsUnderLabel(const CellGrid& grid, const LabelMetrics& metrics, std::int64_t textWidth)
+{
+    return grid.CellsPerPixel == 1 && grid.CellHeight >= 2 * metrics.Height() && grid.CellWidth >= textWidth;
+}
+
 NodePainter::NodePainter(QImage& image, PixelCanvas& canvas, const ZGraph& graph, const CellGrid& grid,
                          const LabelMetrics& metrics, LabelStamps& stamps, const DiscShape& disc,
                          const DrawDetail& detail)
@@ -53,6 +58,8 @@ ClipBox NodePainter::Draw(const ZNode& node)
             DrawDisc(Canvas, Disc, corner.X, corner.Y, colour);
         else
             Canvas.Fill(cell.Left, cell.Top, cell.Right, cell.Bottom, colour);
+        if (View && View->Distances && Detail.Labels)
+            DrawDistance(node, cell);
     }
     if (!Detail.Labels)
         return cell;
@@ -110,4 +117,22 @@ ClipBox NodePainter::Draw(const ZNode& node)
                             painter.drawText(QPoint(static_cast<int>(corner.X + x), baseline), shown.mid(start, length));
                         });
     return extent;
+}
+
+void NodePainter::DrawDistance(const ZNode& node, const ClipBox& cell)
+{
+    const QString text = DistanceText(*View, node);
+    if (text.isEmpty())
+        return;
+    const std::int64_t width = Metrics.Width(text);
+    if (!FitsUnderLabel(Grid, Metrics, width))
+        return;
+    const std::int64_t top = cell.Top + Metrics.Height();
+    Canvas.Fill(cell.Left, top, cell.Left + width - 1, top + Metrics.Height() - 1, CanvasColor::Disc);
+    const ClipBox glyphs = cell.Intersected(Canvas.Clip());
+    if (glyphs.Empty())
+        return;
+    QPainter& painter = Painter();
+    painter.setClipRect(glyphs.ToRect());
+    painter.drawText(QPoint(static_cast<int>(cell.Left), static_cast<int>(top + Metrics.Ascent())), text);
 }

@@ -31,6 +31,10 @@ ClipBox LabelRegion(const CellGrid& grid, const LabelMetrics& metrics, const ZNo
 // The pixels a vertex may change: the bounding box of its cell and its label's region.
 ClipBox NodeExtent(const CellGrid& grid, const LabelMetrics& metrics, const ZNode& node, std::int64_t labelWidth);
 
+// True when a text of textWidth pixels fits in a cell under the label: the
+// cell at least two label lines high and the text's width wide.
+bool FitsUnderLabel(const CellGrid& grid, const LabelMetrics& metrics, std::int64_t textWidth);
+
 class NodePainter {
 public:
     // canvas must draw into image.
@@ -45,6 +49,8 @@ public:
 
 private:
     QPainter& Painter();
+    // The view's distance of the vertex, on a white box under its label.
+    void DrawDistance(const ZNode& node, const ClipBox& cell);
 
     QImage& Image;
     PixelCanvas& Canvas;

@@ -2,6 +2,7 @@
 
 #include "lookandfeel.h"
 #include "node.h"
+#include "algorithms.h"
 #include "stepper.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ QRgb LevelColour(std::int32_t level, std::int32_t levels)
 
 QRgb DiscColour(const SearchView& view, const ZNode& node)
 {
+    if (view.Stepping && view.Stepping->InFrontier(node))
+        return CanvasColor::Frontier;
     if (node.Tag > 0) {
         if (node.Tag == view.Frontier)
             return CanvasColor::Frontier;
@@ -53,4 +56,32 @@ SearchView StepView(const SearchStepper& stepper, const SearchLook& look)
     if (look.AllPaths && stepper.AtEnd() && !stepper.Levels().AllPathEdges().empty())
         view.AllPathEdges = &stepper.Levels().AllPathEdges();
     return view;
+}
+
+SearchView StepView(const AlgorithmStepper& stepper, const SearchLook& look)
+{
+    if (const SearchStepper* levels = stepper.LevelSteps())
+        return StepView(*levels, look);
+    SearchView view = RunView(stepper.Result());
+    if (look.Frontier)
+        view.Stepping = &stepper;
+    if (look.LevelColours)
+        view.ColourScale = static_cast<std::int32_t>(stepper.Result().Settled.size());
+    return view;
+}
+
+SearchView RunView(const SearchRun& run)
+{
+    SearchView view;
+    if (HasDistances(run.Kind))
+        view.Distances = &run;
+    return view;
+}
+
+QString DistanceText(const SearchView& view, const ZNode& v)
+{
+    if (!view.Distances)
+        return {};
+    const std::optional<double> distance = view.Distances->DistanceOf(v);
+    return distance ? QString::number(*distance, 'f', 1) : QString();
 }

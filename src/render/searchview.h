@@ -5,12 +5,15 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
 
+class AlgorithmStepper;
 class SearchStepper;
 class ZNode;
+struct SearchRun;
 class ZNodeConnector;
 
 struct SearchView {
@@ -21,6 +24,13 @@ struct SearchView {
     std::int32_t ColourScale = 0;
     // Drawn under the path when not none.
     const std::vector<ZNodeConnector*>* AllPathEdges = nullptr;
+    // A search other than BFS being stepped: the discs of its frontier are
+    // highlighted.
+    const AlgorithmStepper* Stepping = nullptr;
+    // A Dijkstra or A* search: each settled vertex's distance, rounded to
+    // one decimal, is written in its cell under the label where the cell
+    // has room for it.
+    const SearchRun* Distances = nullptr;
 };
 
 namespace CanvasColor {
@@ -44,3 +54,14 @@ struct SearchLook {
 
 // The view of the stepper's current step with that look.
 SearchView StepView(const SearchStepper& stepper, const SearchLook& look);
+// The same for any of the five searches. BFS is StepView's; for the others
+// the frontier is their queue, stack or priority queue, and the colours
+// follow the order in which the vertices were settled.
+SearchView StepView(const AlgorithmStepper& stepper, const SearchLook& look);
+// The view after a whole search (as "Cari!" leaves it): the distances of
+// Dijkstra and A*, nothing more for the others.
+SearchView RunView(const SearchRun& run);
+
+// The distance written in v's cell, as "12.3", or empty when the view
+// writes none for v.
+QString DistanceText(const SearchView& view, const ZNode& v);

@@ -3,6 +3,7 @@
 #include "graph.h"
 #include "nodepainter.h"
 #include "sceneindex.h"
+#include "searchview.h"
 #include "visibleitems.h"
 
 #include <QPen>
@@ -159,10 +160,19 @@ void VectorPainter::DrawNode(QPainter& painter, const CellGrid& grid, const ZNod
                                 static_cast<double>(labelBox.Right - labelBox.Left + 1),
                                 static_cast<double>(labelBox.Bottom - labelBox.Top + 1)),
                          QColor::fromRgb(CanvasColor::Disc));
-    if (blank)
-        return;
     painter.setFont(Metrics.Font());
     painter.setPen(QColor::fromRgb(CanvasColor::Text));
+    // The distance under the label, as the canvas writes it.
+    const QString distance = DistanceText(View, node);
+    const int distanceWidth = distance.isEmpty() ? 0 : static_cast<int>(Metrics.Width(distance));
+    if (distanceWidth > 0 && FitsUnderLabel(grid, Metrics, distanceWidth) &&
+        box.Touches(corner.X, corner.Y, corner.X + grid.CellWidth - 1, corner.Y + grid.CellHeight - 1)) {
+        const double below = y + Metrics.Height();
+        painter.fillRect(QRectF(x, below, distanceWidth, Metrics.Height()), QColor::fromRgb(CanvasColor::Disc));
+        painter.drawText(QPointF(x, below + Metrics.Ascent()), distance);
+    }
+    if (blank)
+        return;
     const double baseline = y + Metrics.Ascent();
     if (!pieces) {
         painter.drawText(QPointF(x, baseline), text);
