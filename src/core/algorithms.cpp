@@ -1,6 +1,6 @@
 #include "algorithms.h"
 
-#include "levels.h"
+#include "search.h"
 #include "searchtrace.h"
 
 #include <cmath>
@@ -45,13 +45,6 @@ int PseudocodeLines(Algorithm a)
     return 0;
 }
 
-double EdgeLength(const ZNode& a, const ZNode& b)
-{
-    const double dx = static_cast<double>(a.X) - static_cast<double>(b.X);
-    const double dy = static_cast<double>(a.Y) - static_cast<double>(b.Y);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 double PathLength(const std::vector<ZNode*>& path)
 {
     double length = 0;
@@ -87,12 +80,10 @@ SearchRun RunSearch(Algorithm a, ZNode* startNode, ZNode* endNode, const NodeLis
     SearchRun run;
     run.Kind = a;
     if (a == Algorithm::Bfs) {
-        const SearchLevels levels(startNode, endNode, nodes);
-        run.Path = levels.Path();
-        if (levels.Count() > 0) {
-            const LevelSpan reached = levels.ReachedBy(levels.LastStep());
-            run.Settled.assign(reached.begin(), reached.end());
-        }
+        run.Path = FindPath(startNode, endNode, nodes);
+        for (ZNode* v : nodes)
+            if (v->Tag != 0)
+                run.Settled.push_back(v);
     } else {
         if (!ClearForSearch(startNode, endNode, nodes))
             return run;

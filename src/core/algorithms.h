@@ -49,6 +49,7 @@
 #include "graph.h"
 #include "node.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -72,7 +73,12 @@ std::optional<Algorithm> AlgorithmNamed(std::string_view name);
 inline bool HasDistances(Algorithm a) { return a == Algorithm::Dijkstra || a == Algorithm::AStar; }
 
 // The length of the edge between two vertices: the distance of their cells' centres.
-double EdgeLength(const ZNode& a, const ZNode& b);
+inline double EdgeLength(const ZNode& a, const ZNode& b)
+{
+    const double dx = static_cast<double>(a.X) - static_cast<double>(b.X);
+    const double dy = static_cast<double>(a.Y) - static_cast<double>(b.Y);
+    return std::sqrt(dx * dx + dy * dy);
+}
 // The sum of the lengths of the edges between consecutive vertices of path.
 double PathLength(const std::vector<ZNode*>& path);
 
@@ -83,7 +89,8 @@ struct SearchRun {
     std::vector<ZNode*> Path;
     // The settled vertices in the order they were settled: the vertex whose
     // Tag is k (k >= 1) is Settled[k - 1]. For Bfs: every vertex with a
-    // level, level by level, in the order the search reached them.
+    // level, in the order of the vertex list (in AlgorithmStepper's Result:
+    // level by level, in the order the search reached them).
     std::vector<ZNode*> Settled;
     // Dijkstra and AStar: Distance[k] is the distance from START of
     // Settled[k]; empty for the others.

@@ -1,16 +1,18 @@
 // Dijkstra's search and A*, on the cell distances of the edges.
 //
-// While the search runs, the Tag of a vertex it has met is one more than the
-// index of the vertex's record; at the end the Tags become the settled order.
-// The priority queue is a binary heap that keeps an item for every time a
-// vertex's distance went down; the items a later one replaced are skipped
-// when they come out. Items are ordered by key; among equal keys FINISH
-// comes first, then the smaller distance so far, then the item that went in
-// first (see FrontierBefore in searchtrace.h). Taking FINISH first is what
-// lets A* stop no later than Dijkstra: a vertex on FINISH's cell can tie
-// with FINISH in both.
+// While the search runs, a vertex's Tag says where it stands: 0 not met yet,
+// -(i + 1) waiting in the queue with record i, k settled k-th. So a settled
+// vertex has its final Tag at once, and at the end only the vertices still
+// waiting need their Tag cleared. The priority queue (tiequeue.h) keeps an
+// item for every time a vertex's distance went down; the items a later one
+// replaced are skipped when they come out. Items come out by key; among
+// equal keys FINISH first, then the smaller distance so far, then the item
+// that went in first (FrontierBefore in searchtrace.h, which the stepper's
+// frontier lists by). Taking FINISH first is what lets A* stop no later than
+// Dijkstra: a vertex on FINISH's cell can tie with FINISH in both.
 #include "check.h"
 #include "searchtrace.h"
+#include "tiequeue.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,71 +22,127 @@ namespace {
 struct Record {
     ZNode* Node;
     double Distance;
-    std::int32_t Predecessor;  // record index; -1 for the start
     std::uint32_t Seq;         // the queue item that holds the vertex now
     std::uint32_t Entry;       // the same item in the trace
-    bool Settled;
 };
 
-struct Item {
-    QueueOrder Order;
-    std::uint32_t Record;
-};
-
-// std::push_heap keeps the greatest first: the greatest here comes out first.
-struct Later {
-    bool operator()(const Item& a, const Item& b) const { return FrontierBefore(b.Order, a.Order); }
-};
+// No queue item has this number.
+constexpr std::uint32_t NoItem = UINT32_MAX;
 
 }  // namespace
+
+// Asks the memory for the vertices that come out of the queue soon, in two
+// stages as FindPath does (search.cpp): the vertex a few items ahead, and
+// the neighbours of the one half as far ahead, whose line has arrived by
+// then. On a big graph the vertices lie all over memory, and without this
+// the search waits for each of them.
+void PrefetchAhead(const TieQueue& queue, const std::vector<Record>& records)
+{
+    constexpr std::size_t Step = 8;
+    if (const TieQueue::Item* far = queue.Ahead(2 * Step))
+        __builtin_prefetch(records[far->Record].Node);
+    if (const TieQueue::Item* near = queue.Ahead(Step)) {
+        const LinkList& links = records[near->Record].Node->Links;
+        if (links.size() > 3)
+            __builtin_prefetch(links.Storage());
+        else
+            for (std::size_t j = 0; j < links.size(); ++j)
+                __builtin_prefetch(links.Neighbour(j));
+    }
+}
+
+// The path back from FINISH. A vertex's distance is exactly its
+// predecessor's distance plus the edge between them, added as the search
+// added it; of the settled neighbours for which that holds, the predecessor
+// is the one settled first, as the search kept the first of equally short
+// ways. So the predecessors need not be kept while the search runs.
+void FollowPredecessors(ZNode* startNode, ZNode* endNode, SearchRun& run)
+{
+    ZNode* v = endNode;
+    run.Path.push_back(v);
+    while (v != startNode) {
+        const double distance = run.Distance[static_cast<std::size_t>(v->Tag - 1)];
+        ZNode* best = nullptr;
+        const LinkList& links = v->Links;
+        for (std::size_t j = 0; j < links.size(); ++j) {
+            ZNode* u = links.Neighbour(j);
+            if (u->Tag > 0 && u->Tag < v->Tag && (!best || u->Tag < best->Tag) &&
+                run.Distance[static_cast<std::size_t>(u->Tag - 1)] + EdgeLength(*u, *v) == distance)
+                best = u;
+        }
+        LINTARA_ASSERT(best);
+        run.Path.push_back(best);
+        v = best;
+    }
+}
 
 template <class Recorder>
 void WeightedSearch(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, SearchRun& run, Recorder& r)
 {
     const auto guess = [&](const ZNode& v) { return aStar ? EdgeLength(v, *endNode) : 0.0; };
+    // A record is needed only while its vertex waits: a settled vertex's
+    // record is used again for the next vertex met, so that the records stay
+    // about as many as the queue's items, and in the cache.
     std::vector<Record> records;
-    records.reserve(std::min<std::size_t>(count, 1 << 16));
-    std::vector<Item> heap;
+    std::vector<std::uint32_t> freeRecords;
+    TieQueue queue;
     std::uint32_t seq = 0;
+    double endKey = 0;  // FINISH's key while it waits
 
     r.Step(1, startNode);
-    records.push_back({startNode, 0.0, -1, seq, r.Push(startNode, guess(*startNode), 0.0, Side::Forward), false});
-    startNode->Tag = 1;
-    heap.push_back({{guess(*startNode), 0.0, seq++, false}, 0});
+    records.push_back({startNode, 0.0, seq, r.Push(startNode, guess(*startNode), 0.0, Side::Forward)});
+    startNode->Tag = -1;
+    queue.Push(guess(*startNode), 0.0, {seq++, 0});
 
     bool found = false;
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), Later());
-        const Item top = heap.back();
-        heap.pop_back();
-        Record& u = records[top.Record];
-        if (u.Settled || u.Seq != top.Order.Seq)
-            continue;  // replaced by a later item
-        u.Settled = true;
+    while (!queue.Empty()) {
+        // Among equal keys FINISH comes first.
+        TieQueue::Item top{};
+        if (endNode->Tag < 0 && endKey == queue.LeastKey()) {
+            const auto at = static_cast<std::uint32_t>(-endNode->Tag - 1);
+            top = {records[at].Seq, at};
+        } else {
+            top = queue.Pop();
+            PrefetchAhead(queue, records);
+        }
+        const Record& u = records[top.Record];
         ZNode* const node = u.Node;
+        if (u.Seq != top.Seq)
+            continue;  // replaced by a later item, or the record went to another vertex
         const double distance = u.Distance;
         r.Step(3, node);
         r.Pop(u.Entry);
         r.Settle(run.Settled.size());
+        node->Tag = static_cast<std::int32_t>(run.Settled.size()) + 1;
         run.Settled.push_back(node);
         run.Distance.push_back(distance);
+        freeRecords.push_back(top.Record);
+        records[top.Record].Seq = NoItem;
         if (node == endNode) {
             found = true;
             break;
         }
-        const auto from = static_cast<std::int32_t>(top.Record);
         const LinkList& links = node->Links;
         for (std::size_t j = 0; j < links.size(); ++j) {
             ZNode* w = links.Neighbour(j);
-            if (w->Tag == 0) {
-                records.push_back({w, std::numeric_limits<double>::infinity(), -1, 0, 0, false});
-                w->Tag = static_cast<std::int32_t>(records.size());
-            }
-            const auto at = static_cast<std::uint32_t>(w->Tag - 1);
-            Record& rec = records[at];
-            if (rec.Settled)
+            if (w->Tag > 0)
                 continue;
             const double d = distance + EdgeLength(*node, *w);
+            std::uint32_t at;
+            if (w->Tag == 0) {
+                if (freeRecords.empty()) {
+                    at = static_cast<std::uint32_t>(records.size());
+                    records.emplace_back();
+                } else {
+                    at = freeRecords.back();
+                    freeRecords.pop_back();
+                }
+                records[at] = {w, std::numeric_limits<double>::infinity(), NoItem, 0};
+                w->Tag = -static_cast<std::int32_t>(at) - 1;
+            } else {
+                at = static_cast<std::uint32_t>(-w->Tag - 1);
+            }
+            Record& rec = records[at];
             if (!(d < rec.Distance))
                 continue;
             r.Step(10, w);
@@ -92,25 +150,26 @@ void WeightedSearch(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t co
                 r.Pop(rec.Entry);
             const double key = d + guess(*w);
             rec.Distance = d;
-            rec.Predecessor = from;
             rec.Seq = seq;
             rec.Entry = r.Push(w, key, d, Side::Forward);
-            heap.push_back({{key, d, seq++, w == endNode}, at});
-            std::push_heap(heap.begin(), heap.end(), Later());
+            if (w == endNode)
+                endKey = key;
+            queue.Push(key, d, {seq++, at});
         }
     }
 
     if (found) {
         r.Step(5, endNode);
-        for (std::int32_t at = endNode->Tag - 1; at >= 0; at = records[static_cast<std::size_t>(at)].Predecessor)
-            run.Path.push_back(records[static_cast<std::size_t>(at)].Node);
+        FollowPredecessors(startNode, endNode, run);
     } else {
         r.Step(11, nullptr);
     }
-    for (const Record& rec : records)
-        rec.Node->Tag = 0;
-    for (std::size_t k = 0; k < run.Settled.size(); ++k)
-        run.Settled[k]->Tag = static_cast<std::int32_t>(k + 1);
+    // Those still waiting were not settled.
+    queue.ForEach([&](const TieQueue::Item& item) {
+        const Record& rec = records[item.Record];
+        if (rec.Seq == item.Seq)
+            rec.Node->Tag = 0;
+    });
 }
 
 template void WeightedSearch<NoTrace>(bool, ZNode*, ZNode*, std::size_t, SearchRun&, NoTrace&);

@@ -75,7 +75,13 @@ void CheckStepping(ZGraph& g, Algorithm a, const std::string& where)
     AlgorithmStepper st(g, a);
     ASSERT_EQ(st.Step(), 0);
     EXPECT_EQ(st.Result().Path, whole.Path);
-    EXPECT_EQ(st.Result().Settled, whole.Settled);
+    // BFS's stepper lists the settled vertices by level, RunSearch by list order.
+    Path stepped = st.Result().Settled, run = whole.Settled;
+    if (a == Algorithm::Bfs) {
+        std::sort(stepped.begin(), stepped.end());
+        std::sort(run.begin(), run.end());
+    }
+    EXPECT_EQ(stepped, run);
     EXPECT_EQ(st.Line(), a == Algorithm::Bfs && st.AtEnd() ? 8 : 1);
 
     std::vector<Shown> seen{Look(g, st)};

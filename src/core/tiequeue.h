@@ -1,0 +1,118 @@
+// The priority queue of Dijkstra's search and A*: items of equal key and
+// equal distance so far are kept together in one bucket, first in first out,
+// and only the buckets are ordered, in a binary heap by key, then distance.
+// On grid graphs most items share their key with many others (on a maze of
+// unit edges a whole level of the search has one key), so the heap holds a
+// few buckets and an item costs a hash lookup and an append; with all keys
+// different it is a binary heap of single items.
+//
+// Items come out by key, then distance so far, then the order they went in.
+// (FINISH first among equal keys is the search's own rule: it looks at
+// LeastKey before it takes an item.)
+#pragma once
+
+#include <absl/container/flat_hash_map.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+class TieQueue {
+public:
+    struct Item {
+        std::uint32_t Seq;
+        std::uint32_t Record;
+    };
+
+    bool Empty() const { return Order.empty(); }
+    double LeastKey() const { return Buckets[Order.front()].Key; }
+
+    void Push(double key, double distance, Item item)
+    {
+        const auto [at, made] = Index.try_emplace(std::make_pair(Bits(key), Bits(distance)), 0);
+        if (made) {
+            std::uint32_t b;
+            if (FreeBuckets.empty()) {
+                b = static_cast<std::uint32_t>(Buckets.size());
+                Buckets.emplace_back();
+            } else {
+                b = FreeBuckets.back();
+                FreeBuckets.pop_back();
+            }
+            Buckets[b].Key = key;
+            Buckets[b].Distance = distance;
+            at->second = b;
+            Order.push_back(b);
+            std::push_heap(Order.begin(), Order.end(), Later{&Buckets});
+        }
+        Buckets[at->second].Items.push_back(item);
+    }
+
+    // Takes out the first item of the least bucket.
+    Item Pop()
+    {
+        const std::uint32_t b = Order.front();
+        Bucket& bucket = Buckets[b];
+        const Item item = bucket.Items[bucket.Head++];
+        if (bucket.Head == bucket.Items.size()) {
+            std::pop_heap(Order.begin(), Order.end(), Later{&Buckets});
+            Order.pop_back();
+            Index.erase(std::make_pair(Bits(bucket.Key), Bits(bucket.Distance)));
+            bucket.Items.clear();
+            bucket.Head = 0;
+            FreeBuckets.push_back(b);
+        }
+        return item;
+    }
+
+    // The item n places behind the next one in its bucket, or none: on a
+    // grid the next items to come out, whose vertices the search asks the
+    // memory for ahead.
+    const Item* Ahead(std::size_t n) const
+    {
+        if (Order.empty())
+            return nullptr;
+        const Bucket& bucket = Buckets[Order.front()];
+        return bucket.Head + n < bucket.Items.size() ? &bucket.Items[bucket.Head + n] : nullptr;
+    }
+
+    // Calls f for every item still in the queue.
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        for (std::uint32_t b : Order)
+            for (std::size_t i = Buckets[b].Head; i < Buckets[b].Items.size(); ++i)
+                f(Buckets[b].Items[i]);
+    }
+
+private:
+    struct Bucket {
+        double Key = 0;
+        double Distance = 0;
+        std::vector<Item> Items;
+        std::size_t Head = 0;
+    };
+    // std::push_heap keeps the greatest first: the greatest here is the least (key, distance).
+    struct Later {
+        const std::vector<Bucket>* All;
+        bool operator()(std::uint32_t a, std::uint32_t b) const
+        {
+            const Bucket& x = (*All)[a];
+            const Bucket& y = (*All)[b];
+            return x.Key > y.Key || (x.Key == y.Key && x.Distance > y.Distance);
+        }
+    };
+    static std::uint64_t Bits(double value)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+
+    std::vector<Bucket> Buckets;
+    std::vector<std::uint32_t> FreeBuckets;
+    std::vector<std::uint32_t> Order;  // heap of the buckets in use
+    absl::flat_hash_map<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t> Index;
+};
