@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,6 +34,13 @@ ZGraph* SharedMaze()
         return g;
     }();
     return graph.get();
+}
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 Algorithm Chosen(const benchmark::State& state) { return AllAlgorithms[state.range(0)]; }
@@ -91,9 +98,11 @@ void BM_StartStepper(benchmark::State& state)
 }
 BENCHMARK(BM_StartStepper)->Apply(AlgorithmArgs)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Every step forward to the end, then every step back, each timed alone:
-// the time per step on average and the slowest one, with the frontier's
-// first 20 items read after each step as the step panel does.
+// Every step forward to the end, then every step back, each timed alone in
+// the processor time of this thread (on a shared machine the wall clock
+// also counts the time others ran): the time per step on average and the
+// slowest one, with the frontier's first 20 items read after each step as
+// the step panel does.
 void BM_EveryStep(benchmark::State& state)
 {
     ZGraph* graph = SharedMaze();
@@ -102,10 +111,10 @@ void BM_EveryStep(benchmark::State& state)
     double total = 0;
     std::int64_t steps = 0;
     const auto timed = [&](auto&& move) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         const bool moved = move();
         benchmark::DoNotOptimize(stepper.Frontier(20));
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double took = ThreadSeconds() - start;
         slowest = std::max(slowest, took);
         total += took;
         ++steps;

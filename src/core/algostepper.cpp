@@ -1,8 +1,10 @@
 // The stepper of algorithms.h. Bfs is SearchStepper's level steps; the
 // other searches replay their trace. The state before step 0 is every Tag 0
 // and empty frontiers; step k is that state with the changes of steps 0 to k
-// applied. The frontiers are kept as ordered sets of trace entries, with a
-// count per vertex for InFrontier.
+// applied. The frontiers are kept as B-tree sets of trace entries, with a
+// count per vertex for InFrontier: a B-tree allocates a node for many
+// entries, so a step never waits while the memory allocator tidies up
+// hundreds of thousands of small blocks.
 #include "algorithms.h"
 
 #include "check.h"
@@ -13,7 +15,7 @@
 #include <absl/container/flat_hash_map.h>
 
 #include <algorithm>
-#include <set>
+#include <absl/container/btree_set.h>
 
 namespace {
 
@@ -45,8 +47,8 @@ class AlgorithmStepperImpl {
 public:
     AlgorithmStepperImpl(ZGraph& graph, Algorithm a)
         : Graph(graph),
-          Frontiers{std::set<std::uint32_t, TakeOrder>(TakeOrder{&Trace.Entries, a, graph.EndNode}),
-                    std::set<std::uint32_t, TakeOrder>(TakeOrder{&Trace.Entries, a, graph.EndNode})}
+          Frontiers{absl::btree_set<std::uint32_t, TakeOrder>(TakeOrder{&Trace.Entries, a, graph.EndNode}),
+                    absl::btree_set<std::uint32_t, TakeOrder>(TakeOrder{&Trace.Entries, a, graph.EndNode})}
     {
         LINTARA_ASSERT(graph.StartNode && graph.EndNode && graph.StartNode != graph.EndNode);
         Result.Kind = a;
@@ -68,6 +70,15 @@ public:
         else
             WeightedSearch(a == Algorithm::AStar, graph.StartNode, graph.EndNode, graph.Nodes.size(), Result, Trace);
         Result.Length = PathLength(Result.Path);
+        // Room for the largest frontier at once, so that no step waits for
+        // the map to grow.
+        std::size_t waiting = 0, most = 0;
+        for (const TraceOp& op : Trace.Ops) {
+            waiting += op.What == TraceOp::Push;
+            waiting -= op.What == TraceOp::Pop;
+            most = std::max(most, waiting);
+        }
+        Waiting.reserve(most);
         // Back to the state before step 0, then step 0.
         ResetTags(graph.Nodes);
         Graph.Path.clear();
@@ -160,7 +171,7 @@ public:
     SearchRun Result;
     SearchTrace Trace;
     std::unique_ptr<SearchStepper> Levels;  // Bfs only
-    std::set<std::uint32_t, TakeOrder> Frontiers[2];
+    absl::btree_set<std::uint32_t, TakeOrder> Frontiers[2];
     absl::flat_hash_map<const ZNode*, std::uint32_t> Waiting;  // vertex -> items in the frontiers
     std::vector<ZNode*> Changed;
     std::int32_t Current = 0;
