@@ -15,6 +15,7 @@
 #include <absl/container/flat_hash_map.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <absl/container/btree_set.h>
 
 namespace {
@@ -70,15 +71,7 @@ public:
         else
             WeightedSearch(a == Algorithm::AStar, graph.StartNode, graph.EndNode, graph.Nodes.size(), Result, Trace);
         Result.Length = PathLength(Result.Path);
-        // Room for the largest frontier at once, so that no step waits for
-        // the map to grow.
-        std::size_t waiting = 0, most = 0;
-        for (const TraceOp& op : Trace.Ops) {
-            waiting += op.What == TraceOp::Push;
-            waiting -= op.What == TraceOp::Pop;
-            most = std::max(most, waiting);
-        }
-        Waiting.reserve(most);
+        Summarize();
         // Back to the state before step 0, then step 0.
         ResetTags(graph.Nodes);
         Graph.Path.clear();
@@ -99,6 +92,8 @@ public:
             return;
         }
         step = std::clamp(step, 0, LastStep());
+        if (std::abs(step - Current) > JumpSteps && Current >= 0)
+            Jump(step);
         for (; Current < step; ++Current)
             for (const TraceOp* op = Trace.OpsBegin(Current + 1); op != Trace.OpsEnd(Current + 1); ++op)
                 Apply(*op, true);
@@ -176,8 +171,82 @@ public:
     std::vector<ZNode*> Changed;
     std::int32_t Current = 0;
     std::size_t Settled = 0;
+    std::vector<std::uint32_t> SettledBy;  // by step (see Summarize)
+    std::vector<std::uint32_t> EntriesBy;
+    std::vector<std::int32_t> TakenAt;     // by trace entry
+    std::size_t MostWaiting = 0;
 
 private:
+    // Farther than this many steps, GoTo builds the target step's state
+    // directly instead of applying every step between.
+    static constexpr std::int32_t JumpSteps = 10000;
+
+    // What a jump needs, from one walk over the trace: after each step, how
+    // many vertices are settled and how many items have entered a frontier;
+    // for each item, the step that took it out. And room for the largest
+    // frontier at once, so that no step waits for the map to grow.
+    void Summarize()
+    {
+        const std::int32_t steps = Trace.Steps();
+        SettledBy.resize(static_cast<std::size_t>(steps));
+        EntriesBy.resize(static_cast<std::size_t>(steps));
+        TakenAt.assign(Trace.Entries.size(), INT32_MAX);
+        std::uint32_t settled = 0, entries = 0;
+        std::size_t waiting = 0, most = 0;
+        for (std::int32_t k = 0; k < steps; ++k) {
+            for (const TraceOp* op = Trace.OpsBegin(k); op != Trace.OpsEnd(k); ++op) {
+                if (op->What == TraceOp::Settle) {
+                    ++settled;
+                } else if (op->What == TraceOp::Push) {
+                    ++entries;
+                    most = std::max(most, ++waiting);
+                } else {
+                    TakenAt[op->Index] = k;
+                    --waiting;
+                }
+            }
+            SettledBy[static_cast<std::size_t>(k)] = settled;
+            EntriesBy[static_cast<std::size_t>(k)] = entries;
+        }
+        MostWaiting = most;
+        Waiting.reserve(most);
+    }
+
+    // Shows step at once: the Tags of the vertices settled between the two
+    // steps, and the frontiers built anew from the items in them then.
+    void Jump(std::int32_t step)
+    {
+        const std::size_t settled = SettledBy[static_cast<std::size_t>(step)];
+        for (std::size_t i = settled; i < Settled; ++i) {
+            Result.Settled[i]->Tag = 0;
+            Changed.push_back(Result.Settled[i]);
+        }
+        for (std::size_t i = Settled; i < settled; ++i) {
+            Result.Settled[i]->Tag = static_cast<std::int32_t>(i + 1);
+            Changed.push_back(Result.Settled[i]);
+        }
+        Settled = settled;
+        for (const auto& [v, count] : Waiting)
+            Changed.push_back(const_cast<ZNode*>(v));
+        Waiting.clear();
+        Waiting.reserve(MostWaiting);
+        std::vector<std::uint32_t> items[2];
+        for (std::uint32_t e = 0; e < EntriesBy[static_cast<std::size_t>(step)]; ++e) {
+            if (TakenAt[e] <= step)
+                continue;
+            const TraceEntry& entry = Trace.Entries[e];
+            items[static_cast<int>(entry.Where)].push_back(e);
+            ++Waiting[entry.Node];
+            Changed.push_back(entry.Node);
+        }
+        for (int side = 0; side < 2; ++side) {
+            std::sort(items[side].begin(), items[side].end(), Frontiers[side].key_comp());
+            Frontiers[side].clear();
+            Frontiers[side].insert(items[side].begin(), items[side].end());
+        }
+        Current = step;
+    }
+
     void Apply(const TraceOp& op, bool forward)
     {
         if (op.What == TraceOp::Settle) {

@@ -185,3 +185,40 @@ TEST(AlgorithmStepper, PriorityQueueListsLeastKeyFirst)
         EXPECT_GT(most, 3u);
     }
 }
+
+// Far jumps build the target step directly (beyond ten thousand steps):
+// they show what stepping one by one shows, on a 110 x 110 grid.
+TEST(AlgorithmStepper, FarJumpsShowWhatSingleStepsShow)
+{
+    for (Algorithm a : {Algorithm::Dfs, Algorithm::Dijkstra, Algorithm::AStar, Algorithm::Bidirectional}) {
+        SCOPED_TRACE(AlgorithmName(a));
+        ZGraph g;
+        std::vector<ZNode*> v;
+        constexpr int Side = 110;
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x) {
+                v.push_back(g.AddNode(x, y));
+                if (x > 0)
+                    g.ConnectNodes(v[v.size() - 2], v.back());
+                if (y > 0 && (x % 7 != 3 || y % 2 == 0))
+                    g.ConnectNodes(v[v.size() - 1 - Side], v.back());
+            }
+        g.StartNode = v[Side / 2];
+        g.EndNode = v[Side * Side - 1];
+        AlgorithmStepper st(g, a);
+        const std::int32_t last = st.LastStep();
+        ASSERT_GT(last, 12000);
+        for (std::int32_t to : {last, 11000, last - 11000, 0, last / 2}) {
+            st.GoTo(to);
+            const Shown jumped = Look(g, st);
+            if (to > 0) {
+                st.GoTo(to - 1);
+                st.Forward();
+            } else {
+                st.GoTo(1);
+                st.Back();
+            }
+            ASSERT_EQ(jumped, Look(g, st)) << "jump to " << to;
+        }
+    }
+}
