@@ -9,6 +9,10 @@
 // Items come out by key, then distance so far, then the order they went in.
 // (FINISH first among equal keys is the search's own rule: it looks at
 // LeastKey before it takes an item.)
+//
+// KeyHeap below has the same order and interface as a plain binary heap of
+// items: better for A*, whose keys (with the straight distance to FINISH)
+// seldom tie.
 #pragma once
 
 #include <absl/container/flat_hash_map.h>
@@ -115,4 +119,51 @@ private:
     std::vector<std::uint32_t> FreeBuckets;
     std::vector<std::uint32_t> Order;  // heap of the buckets in use
     absl::flat_hash_map<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t> Index;
+};
+
+class KeyHeap {
+public:
+    using Item = TieQueue::Item;
+
+    bool Empty() const { return Heap.empty(); }
+    double LeastKey() const { return Heap.front().Key; }
+    void Push(double key, double distance, Item item)
+    {
+        Heap.push_back({key, distance, item});
+        std::push_heap(Heap.begin(), Heap.end(), Later());
+    }
+    Item Pop()
+    {
+        std::pop_heap(Heap.begin(), Heap.end(), Later());
+        const Item item = Heap.back().Of;
+        Heap.pop_back();
+        return item;
+    }
+    // The heap does not know which items come next.
+    const Item* Ahead(std::size_t) const { return nullptr; }
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        for (const Entry& e : Heap)
+            f(e.Of);
+    }
+
+private:
+    struct Entry {
+        double Key;
+        double Distance;
+        Item Of;
+    };
+    // std::push_heap keeps the greatest first: the greatest here comes out first.
+    struct Later {
+        bool operator()(const Entry& a, const Entry& b) const
+        {
+            if (a.Key != b.Key)
+                return a.Key > b.Key;
+            if (a.Distance != b.Distance)
+                return a.Distance > b.Distance;
+            return a.Of.Seq > b.Of.Seq;
+        }
+    };
+    std::vector<Entry> Heap;
 };

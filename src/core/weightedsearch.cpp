@@ -36,7 +36,8 @@ constexpr std::uint32_t NoItem = UINT32_MAX;
 // the neighbours of the one half as far ahead, whose line has arrived by
 // then. On a big graph the vertices lie all over memory, and without this
 // the search waits for each of them.
-void PrefetchAhead(const TieQueue& queue, const std::vector<Record>& records)
+template <class Queue>
+void PrefetchAhead(const Queue& queue, const std::vector<Record>& records)
 {
     constexpr std::size_t Step = 8;
     if (const TieQueue::Item* far = queue.Ahead(2 * Step))
@@ -76,8 +77,8 @@ void FollowPredecessors(ZNode* startNode, ZNode* endNode, SearchRun& run)
     }
 }
 
-template <class Recorder>
-void WeightedSearch(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, SearchRun& run, Recorder& r)
+template <class Queue, class Recorder>
+void Search(bool aStar, ZNode* startNode, ZNode* endNode, SearchRun& run, Recorder& r)
 {
     const auto guess = [&](const ZNode& v) { return aStar ? EdgeLength(v, *endNode) : 0.0; };
     // A record is needed only while its vertex waits: a settled vertex's
@@ -85,7 +86,7 @@ void WeightedSearch(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t co
     // about as many as the queue's items, and in the cache.
     std::vector<Record> records;
     std::vector<std::uint32_t> freeRecords;
-    TieQueue queue;
+    Queue queue;
     std::uint32_t seq = 0;
     double endKey = 0;  // FINISH's key while it waits
 
@@ -170,6 +171,15 @@ void WeightedSearch(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t co
         if (rec.Seq == item.Seq)
             rec.Node->Tag = 0;
     });
+}
+
+template <class Recorder>
+void WeightedSearch(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t, SearchRun& run, Recorder& r)
+{
+    if (aStar)
+        Search<KeyHeap>(true, startNode, endNode, run, r);
+    else
+        Search<TieQueue>(false, startNode, endNode, run, r);
 }
 
 template void WeightedSearch<NoTrace>(bool, ZNode*, ZNode*, std::size_t, SearchRun&, NoTrace&);
