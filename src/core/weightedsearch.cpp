@@ -3,8 +3,9 @@
 // While the search runs, a vertex's Tag says where it stands: 0 not met yet,
 // -(i + 1) waiting in the queue with record i, k settled k-th. So a settled
 // vertex has its final Tag at once, and at the end only the vertices still
-// waiting need their Tag cleared. The priority queue (tiequeue.h) keeps an
-// item for every time a vertex's distance went down; the items a later one
+// waiting need their Tag cleared. The priority queue (tiequeue.h: buckets
+// of equal keys for Dijkstra, a binary heap for A*) keeps an item for every
+// time a vertex's distance went down; the items a later one
 // replaced are skipped when they come out. Items come out by key; among
 // equal keys FINISH first, then the smaller distance so far, then the item
 // that went in first (FrontierBefore in searchtrace.h, which the stepper's
