@@ -25,7 +25,7 @@ struct SearchView {
     // Drawn under the path when not none.
     const std::vector<ZNodeConnector*>* AllPathEdges = nullptr;
     // A search other than BFS being stepped: the discs of its frontier are
-    // highlighted.
+    // highlighted. This and Distances must outlive the view.
     const AlgorithmStepper* Stepping = nullptr;
     // A Dijkstra or A* search: each settled vertex's distance, rounded to
     // one decimal, is written in its cell under the label where the cell
