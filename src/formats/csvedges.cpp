@@ -2,8 +2,10 @@
 
 #include "filebytes.h"
 #include "graphformat.h"
+#include "vertexordinals.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace {
@@ -208,9 +210,20 @@ void ReadNodeTableRow(ImportedGraph& graph, std::vector<std::string>& fields, co
     graph.Edges.emplace_back(*ends[0], *ends[1]);
 }
 
+// Appends the field, quoted when it holds a separator, a quote or a line
+// end, or starts with "#": one pass over its bytes decides.
 void AppendField(std::string& out, std::string_view field)
 {
-    if (field.find_first_of(",;\t\"\r\n") == std::string::npos && (field.empty() || field[0] != '#')) {
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : std::string_view(",;\t\"\r\n"))
+            table[c] = true;
+        return table;
+    }();
+    bool quote = !field.empty() && field[0] == '#';
+    for (std::size_t i = 0; i < field.size() && !quote; ++i)
+        quote = special[static_cast<unsigned char>(field[i])];
+    if (!quote) {
         out += field;
         return;
     }
@@ -311,19 +324,26 @@ void WriteCsvEdges(const ZGraph& graph, TStream& out, const MessageHandler& onMe
         writer.Flush();
         return;
     }
-    std::unordered_map<const ZNode*, std::string> id;
-    id.reserve(graph.Nodes.size());
+    // Ids "n0", "n1", ... by the vertex's place in the store.
+    const VertexOrdinals ordinals(graph);
     writer.Write("id,label,source,target\n");
-    std::size_t ordinal = 0;
+    std::uint32_t ordinal = 0;
     for (const ZNode* v : graph.Nodes) {
-        const std::string& key = id[v] = "n" + std::to_string(ordinal++);
-        record = key + ',';
+        record = "n";
+        AppendDecimal(record, ordinal++);
+        record += ',';
         AppendField(record, v->NameBytes());
         record += ",,\n";
         writer.Write(record);
     }
-    for (const ZNodeConnector* e : graph.Connectors)
-        writer.Write(",," + id[e->First] + ',' + id[e->Second] + '\n');
+    for (const ZNodeConnector* e : graph.Connectors) {
+        record = ",,n";
+        AppendDecimal(record, ordinals(e->First));
+        record += ",n";
+        AppendDecimal(record, ordinals(e->Second));
+        record += '\n';
+        writer.Write(record);
+    }
     writer.Flush();
     if (onMessage) {
         onMessage("a source,target list cannot keep every vertex (" + std::to_string(unnamed) + " without a name, " +

@@ -149,8 +149,10 @@ std::unique_ptr<ZGraph> ReadGraphFile(const std::string& fileName, GraphFormat f
         return graph;
     }
     const bool opensItself = format == GraphFormat::GraphML || format == GraphFormat::Dot;
-    return BuildGraph(gzip && opensItself ? ReadDecompressed(fileName, format, onMessage) : ReadImported(fileName, format, onMessage),
-                      fileName, onMessage);
+    ImportedGraph imported = gzip && opensItself ? ReadDecompressed(fileName, format, onMessage)
+                                                 : ReadImported(fileName, format, onMessage);
+    imported.DropKeys();
+    return BuildGraph(imported, fileName, onMessage);
 }
 
 void WriteGraphTo(const ZGraph& graph, TStream& out, GraphFormat format, const MessageHandler& onMessage)

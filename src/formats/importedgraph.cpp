@@ -56,28 +56,43 @@ std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite,
 
 }  // namespace
 
-std::uint32_t ImportedGraph::VertexFor(const std::string& key)
+namespace {
+
+// Abseil's own string_view (Debian builds it without std::string_view).
+absl::string_view AbslView(std::string_view key)
 {
-    const auto [at, added] = ByKey.emplace(key, static_cast<std::uint32_t>(Vertices.size()));
+    return absl::string_view(key.data(), key.size());
+}
+
+}  // namespace
+
+std::uint32_t ImportedGraph::VertexFor(std::string_view key)
+{
+    const auto [at, added] = ByKey.try_emplace(AbslView(key), static_cast<std::uint32_t>(Vertices.size()));
     if (added)
-        Vertices.push_back(Vertex{key});
+        Vertices.push_back(Vertex{std::string(key)});
     return at->second;
 }
 
-std::optional<std::uint32_t> ImportedGraph::FindVertex(const std::string& key) const
+std::optional<std::uint32_t> ImportedGraph::FindVertex(std::string_view key) const
 {
-    const auto at = ByKey.find(key);
+    const auto at = ByKey.find(AbslView(key));
     if (at == ByKey.end())
         return std::nullopt;
     return at->second;
 }
 
-bool ImportedGraph::AddVertex(const std::string& key, Vertex vertex)
+bool ImportedGraph::AddVertex(std::string_view key, Vertex vertex)
 {
-    if (!ByKey.emplace(key, static_cast<std::uint32_t>(Vertices.size())).second)
+    if (!ByKey.try_emplace(AbslView(key), static_cast<std::uint32_t>(Vertices.size())).second)
         return false;
     Vertices.push_back(std::move(vertex));
     return true;
+}
+
+void ImportedGraph::DropKeys()
+{
+    absl::flat_hash_map<std::string, std::uint32_t>().swap(ByKey);
 }
 
 namespace {
@@ -90,23 +105,31 @@ struct EdgeCounts {
 };
 
 // Marks the edges that the graph keeps: the first of repeated edges, the
-// first of an arc and its opposite; no self-loops.
+// first of an arc and its opposite; no self-loops. The edges are sorted by
+// their pair of vertices, in file order within a pair.
 EdgeCounts ChooseEdges(const ImportedGraph& imported, std::vector<bool>& kept)
 {
     EdgeCounts counts;
     kept.assign(imported.Edges.size(), false);
-    // For each pair of vertices, which directions have come: 1 from the
-    // smaller number to the larger, 2 back.
-    std::unordered_map<std::uint64_t, std::uint8_t> directions;
-    directions.reserve(imported.Edges.size());
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byPair;  // (pair, index of the edge)
+    byPair.reserve(imported.Edges.size());
     for (std::size_t i = 0; i < imported.Edges.size(); ++i) {
         const auto [a, b] = imported.Edges[i];
-        if (a == b) {
+        if (a == b)
             ++counts.Loops;
-            continue;
-        }
+        else
+            byPair.emplace_back(std::uint64_t{std::min(a, b)} << 32 | std::max(a, b), static_cast<std::uint32_t>(i));
+    }
+    std::sort(byPair.begin(), byPair.end());
+    // Of each pair, which directions have come: 1 from the smaller number
+    // to the larger, 2 back.
+    std::uint8_t seen = 0;
+    for (std::size_t k = 0; k < byPair.size(); ++k) {
+        if (k == 0 || byPair[k].first != byPair[k - 1].first)
+            seen = 0;
+        const std::uint32_t i = byPair[k].second;
+        const auto [a, b] = imported.Edges[i];
         const std::uint8_t direction = !imported.Directed || a < b ? 1 : 2;
-        std::uint8_t& seen = directions[std::uint64_t{std::min(a, b)} << 32 | std::max(a, b)];
         if (seen & direction)
             ++counts.Repeats;
         else if (seen != 0)

@@ -7,12 +7,14 @@
 #include "graph.h"
 #include "graphfile.h"
 
+#include <absl/container/flat_hash_map.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,14 +43,20 @@ struct ImportedGraph {
 
     // The vertex with this key (its id in the file), added with the key as
     // its name when it is new.
-    std::uint32_t VertexFor(const std::string& key);
+    std::uint32_t VertexFor(std::string_view key);
     // The vertex with this key, if there is one.
-    std::optional<std::uint32_t> FindVertex(const std::string& key) const;
+    std::optional<std::uint32_t> FindVertex(std::string_view key) const;
     // Adds a vertex under a key; false when the key is taken.
-    bool AddVertex(const std::string& key, Vertex vertex);
+    bool AddVertex(std::string_view key, Vertex vertex);
+    // Forgets the keys, once every edge is read, so that their memory is
+    // free before the graph is built; later lookups find nothing.
+    void DropKeys();
 
 private:
-    std::unordered_map<std::string, std::uint32_t> ByKey;
+    // Abseil's open-addressing table: the keys of a big file are looked up
+    // in about two thirds of the time of std::unordered_map's, with a node
+    // less per key.
+    absl::flat_hash_map<std::string, std::uint32_t> ByKey;
 };
 
 // The graph on the grid: vertices in Vertices order; cells from the

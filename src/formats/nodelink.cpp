@@ -2,6 +2,8 @@
 
 #include "filebytes.h"
 #include "graphformat.h"
+#include "nodelinkparts.h"
+#include "vertexordinals.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,25 +22,30 @@ class Parser {
 public:
     Parser(std::string_view text, const std::string& fileName) : Text(text), FileName(fileName) {}
 
-    json Parse()
+    // The whole document.
+    json Parse() const
     {
-        PreScan();
         try {
             return json::parse(Text.begin(), Text.end());
         } catch (const json::parse_error& e) {
-            std::string what = e.what();
-            const std::string::size_type detail = what.find("syntax error");
-            if (detail != std::string::npos)
-                what.erase(0, detail);
-            FailAt(e.byte > 0 ? e.byte - 1 : 0, what);
+            Fail(NodeLinkSyntaxError{e.byte, e.what(), true});
         } catch (const json::exception& e) {
-            throw FormatError(FileName, 0, 0, e.what());
+            Fail(NodeLinkSyntaxError{0, e.what(), false});
         }
     }
 
-    [[noreturn]] void Fail(const std::string& what) const { throw FormatError(FileName, 0, 0, what); }
+    // The parser's error: a syntax error at its line and column.
+    [[noreturn]] void Fail(const NodeLinkSyntaxError& error) const
+    {
+        if (!error.Parse)
+            throw FormatError(FileName, 0, 0, error.What);
+        std::string what = error.What;
+        const std::string::size_type detail = what.find("syntax error");
+        if (detail != std::string::npos)
+            what.erase(0, detail);
+        FailAt(error.Position > 0 ? error.Position - 1 : 0, what);
+    }
 
-private:
     // Refuses, with its place, what the parser would recurse into too deep
     // or not hold: lists and objects nested deeper than MaxJsonDepth, and
     // numbers beyond the range of a double. One pass outside strings.
@@ -71,6 +78,7 @@ private:
         }
     }
 
+private:
     // Whether the number is too large for a double (one that is too
     // small is read as 0, as the parser does).
     static bool OutOfRange(std::string_view number)
@@ -132,78 +140,109 @@ std::optional<std::string> MemberName(const json& object, const char* member)
 
 }  // namespace
 
-ImportedGraph ParseNodeLink(std::string_view text, const std::string& fileName)
+void NodeLinkAdder::Fail(const std::string& what) const
 {
-    Parser parser(text, fileName);
+    throw FormatError(FileName, 0, 0, what);
+}
+
+void NodeLinkAdder::Node(std::size_t i, const json& node)
+{
+    ImportedGraph& graph = Target;
+    const std::string where = "nodes[" + std::to_string(i) + "]";
+    if (!node.is_object() || !node.contains("id"))
+        Fail(where + " has no \"id\"");
+    const std::optional<std::string> key = KeyOf(node["id"]);
+    if (!key)
+        Fail(where + ": the id is not a string or a number");
+    ImportedGraph::Vertex vertex;
+    // The label, else the name, else the id.
+    vertex.Name = MemberName(node, "label").value_or(MemberName(node, "name").value_or(*NameOf(node["id"])));
+    if (vertex.Name.size() > MaxNameBytes)
+        Fail(where + ": the name is longer than " + std::to_string(MaxNameBytes) + " bytes");
+    const auto x = node.find("x"), y = node.find("y");
+    if (x != node.end() && y != node.end()) {
+        if (!x->is_number() || !y->is_number())
+            Fail(where + ": x and y must be numbers");
+        vertex.X = x->get<double>();
+        vertex.Y = y->get<double>();
+        vertex.Placed = std::isfinite(vertex.X) && std::isfinite(vertex.Y);
+    }
+    const auto role = node.find("role");
+    const auto index = static_cast<std::uint32_t>(graph.Vertices.size());
+    if (role != node.end() && *role == "start" && !graph.Start)
+        graph.Start = index;
+    else if (role != node.end() && *role == "finish" && !graph.Finish)
+        graph.Finish = index;
+    if (!graph.AddVertex(*key, std::move(vertex)))
+        Fail(where + ": the id " + node["id"].dump() + " is used twice");
+}
+
+void NodeLinkAdder::Edge(const char* listName, std::size_t i, const json& link)
+{
+    ImportedGraph& graph = Target;
+    const std::string where = std::string(listName) + "[" + std::to_string(i) + "]";
+    if (!link.is_object() || !link.contains("source") || !link.contains("target"))
+        Fail(where + " needs a \"source\" and a \"target\"");
+    std::optional<std::uint32_t> ends[2];
+    for (int end = 0; end < 2; ++end) {
+        const json& id = link[end == 0 ? "source" : "target"];
+        const std::optional<std::string> key = KeyOf(id);
+        if (!key)
+            Fail(where + ": the " + (end == 0 ? "source" : "target") + " is not a string or a number");
+        ends[end] = graph.FindVertex(*key);
+        if (!ends[end])
+            Fail(where + " names an unknown vertex " + id.dump());
+    }
+    graph.Edges.emplace_back(*ends[0], *ends[1]);
+    const auto label = link.find("label"), weight = link.find("weight");
+    if (label != link.end() && !label->is_null() && *label != "")
+        ++graph.EdgeLabels;
+    if (weight != link.end() && !weight->is_null())
+        ++graph.EdgeWeights;
+}
+
+namespace {
+
+// The document held whole, for the layouts that the stream cannot follow.
+ImportedGraph ParseWhole(const Parser& parser, const std::string& fileName)
+{
     const json document = parser.Parse();
-    auto fail = [&](const std::string& what) { parser.Fail(what); };
+    ImportedGraph graph;
+    NodeLinkAdder adder(graph, fileName);
     if (!document.is_object() || !document.contains("nodes") || !document["nodes"].is_array())
-        fail("the JSON has no \"nodes\" list");
+        adder.Fail("the JSON has no \"nodes\" list");
     const char* linksName = document.contains("edges") ? "edges" : "links";
     const json empty = json::array();
     const json& links = document.contains(linksName) ? document[linksName] : empty;
     if (!links.is_array())
-        fail(std::string("\"") + linksName + "\" is not a list");
-
-    ImportedGraph graph;
+        adder.Fail(std::string("\"") + linksName + "\" is not a list");
     const auto directed = document.find("directed");
     graph.Directed = directed != document.end() && *directed == true;
     const json& nodes = document["nodes"];
     graph.Vertices.reserve(nodes.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const json& node = nodes[i];
-        const std::string where = "nodes[" + std::to_string(i) + "]";
-        if (!node.is_object() || !node.contains("id"))
-            fail(where + " has no \"id\"");
-        const std::optional<std::string> key = KeyOf(node["id"]);
-        if (!key)
-            fail(where + ": the id is not a string or a number");
-        ImportedGraph::Vertex vertex;
-        // The label, else the name, else the id.
-        vertex.Name = MemberName(node, "label").value_or(MemberName(node, "name").value_or(*NameOf(node["id"])));
-        if (vertex.Name.size() > MaxNameBytes)
-            fail(where + ": the name is longer than " + std::to_string(MaxNameBytes) + " bytes");
-        const auto x = node.find("x"), y = node.find("y");
-        if (x != node.end() && y != node.end()) {
-            if (!x->is_number() || !y->is_number())
-                fail(where + ": x and y must be numbers");
-            vertex.X = x->get<double>();
-            vertex.Y = y->get<double>();
-            vertex.Placed = std::isfinite(vertex.X) && std::isfinite(vertex.Y);
-        }
-        const auto role = node.find("role");
-        const auto index = static_cast<std::uint32_t>(graph.Vertices.size());
-        if (role != node.end() && *role == "start" && !graph.Start)
-            graph.Start = index;
-        else if (role != node.end() && *role == "finish" && !graph.Finish)
-            graph.Finish = index;
-        if (!graph.AddVertex(*key, std::move(vertex)))
-            fail(where + ": the id " + node["id"].dump() + " is used twice");
-    }
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        adder.Node(i, nodes[i]);
     graph.Edges.reserve(links.size());
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        const json& link = links[i];
-        const std::string where = std::string(linksName) + "[" + std::to_string(i) + "]";
-        if (!link.is_object() || !link.contains("source") || !link.contains("target"))
-            fail(where + " needs a \"source\" and a \"target\"");
-        std::optional<std::uint32_t> ends[2];
-        for (int end = 0; end < 2; ++end) {
-            const json& id = link[end == 0 ? "source" : "target"];
-            const std::optional<std::string> key = KeyOf(id);
-            if (!key)
-                fail(where + ": the " + (end == 0 ? "source" : "target") + " is not a string or a number");
-            ends[end] = graph.FindVertex(*key);
-            if (!ends[end])
-                fail(where + " names an unknown vertex " + id.dump());
-        }
-        graph.Edges.emplace_back(*ends[0], *ends[1]);
-        const auto label = link.find("label"), weight = link.find("weight");
-        if (label != link.end() && !label->is_null() && *label != "")
-            ++graph.EdgeLabels;
-        if (weight != link.end() && !weight->is_null())
-            ++graph.EdgeWeights;
-    }
+    for (std::size_t i = 0; i < links.size(); ++i)
+        adder.Edge(linksName, i, links[i]);
     return graph;
+}
+
+}  // namespace
+
+ImportedGraph ParseNodeLink(std::string_view text, const std::string& fileName)
+{
+    Parser parser(text, fileName);
+    parser.PreScan();
+    ImportedGraph graph;
+    NodeLinkAdder adder(graph, fileName);
+    try {
+        if (StreamNodeLink(text, adder))
+            return graph;
+    } catch (const NodeLinkSyntaxError& error) {
+        parser.Fail(error);
+    }
+    return ParseWhole(parser, fileName);
 }
 
 ImportedGraph ReadNodeLink(const std::string& fileName)
@@ -211,33 +250,3 @@ ImportedGraph ReadNodeLink(const std::string& fileName)
     return ParseNodeLink(ReadFileBytes(fileName), fileName);
 }
 
-void WriteNodeLink(const ZGraph& graph, TStream& out)
-{
-    LineWriter writer(out);
-    writer.Write("{\"directed\": false, \"multigraph\": false, \"graph\": {},\n \"nodes\": [");
-    std::unordered_map<const ZNode*, std::size_t> ids;
-    ids.reserve(graph.Nodes.size());
-    std::string item;
-    for (const ZNode* v : graph.Nodes) {
-        const std::size_t id = ids.size();
-        ids.emplace(v, id);
-        json node = {{"id", id}, {"label", std::string(v->NameBytes())}, {"x", v->X}, {"y", v->Y}};
-        if (v == graph.StartNode)
-            node["role"] = "start";
-        else if (v == graph.EndNode)
-            node["role"] = "finish";
-        item = id == 0 ? "\n  " : ",\n  ";
-        item += node.dump(-1, ' ', false, json::error_handler_t::replace);
-        writer.Write(item);
-    }
-    writer.Write("],\n \"edges\": [");
-    bool first = true;
-    for (const ZNodeConnector* e : graph.Connectors) {
-        item = first ? "\n  " : ",\n  ";
-        item += "{\"source\": " + std::to_string(ids[e->First]) + ", \"target\": " + std::to_string(ids[e->Second]) + "}";
-        writer.Write(item);
-        first = false;
-    }
-    writer.Write("]}\n");
-    writer.Flush();
-}
