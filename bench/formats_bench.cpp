@@ -7,7 +7,9 @@
 //   - the layout of 5,000 vertices without edges and the snapping of 20,000
 //     points on one spot, against the layout of a 5,000-vertex path (goal:
 //     each within a few times the path);
-//   - a GML file of 100,000 vertices and 150,000 edges read (gml.h).
+//   - a GML file of 100,000 vertices and 150,000 edges read (gml.h);
+//   - the maze written as .grf, GraphML, CSV, JSON and DOT, and each of
+//     those files read (goals against the .grf: README.md).
 // Input files are made once in a scratch folder.
 #include "graphformat.h"
 #include "gridlayout.h"
@@ -171,6 +173,44 @@ void ReadGml(benchmark::State& state)
     }
 }
 BENCHMARK(ReadGml)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::string MazeFile()
+{
+    const char* given = std::getenv("LINTARA_BENCH_MAZE");
+    return given && *given ? given : LINTARA_BENCH_MAZE_FILE;
+}
+
+const GraphFormat MazeFormats[] = {GraphFormat::Grf, GraphFormat::GraphML, GraphFormat::Csv, GraphFormat::Json,
+                                   GraphFormat::Dot};
+
+std::string MazeAs(GraphFormat format)
+{
+    return Scratch() + "/maze_as." + InfoOf(format).Extensions[0];
+}
+
+void WriteMaze(benchmark::State& state)
+{
+    const GraphFormat format = MazeFormats[state.range(0)];
+    state.SetLabel(InfoOf(format).Name);
+    const auto graph = ReadGraphFile(MazeFile(), GraphFormat::Grf, {});
+    for (auto _ : state)
+        WriteGraphFile(*graph, MazeAs(format), format);
+}
+BENCHMARK(WriteMaze)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reads the files WriteMaze wrote (it makes the missing ones first).
+void ReadMaze(benchmark::State& state)
+{
+    const GraphFormat format = MazeFormats[state.range(0)];
+    state.SetLabel(InfoOf(format).Name);
+    if (!std::filesystem::exists(MazeAs(format)))
+        WriteGraphFile(*ReadGraphFile(MazeFile(), GraphFormat::Grf, {}), MazeAs(format), format);
+    for (auto _ : state) {
+        const auto graph = ReadGraphFile(MazeAs(format), format, {});
+        benchmark::DoNotOptimize(graph->Connectors.size());
+    }
+}
+BENCHMARK(ReadMaze)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

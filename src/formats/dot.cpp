@@ -2,6 +2,7 @@
 
 #include "dotlabel.h"
 #include "graphformat.h"
+#include "vertexordinals.h"
 
 #include <graphviz/cgraph.h>
 
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
@@ -196,10 +196,27 @@ const char* ValueOf(void* object, Agsym_t* attribute)
     return attribute ? agxget(object, attribute) : "";
 }
 
+// The index of each vertex of the graph read, by cgraph's sequence number
+// of the vertex (counted up from 1 as the vertices are made).
+class VertexIndices {
+public:
+    void Add(Agnode_t* n, std::uint32_t index)
+    {
+        const auto seq = static_cast<std::size_t>(AGSEQ(n));
+        if (seq >= BySeq.size())
+            BySeq.resize(std::max(seq + 1, BySeq.size() * 2), 0);
+        BySeq[seq] = index;
+    }
+    std::uint32_t Of(Agnode_t* n) const { return BySeq.at(static_cast<std::size_t>(AGSEQ(n))); }
+
+private:
+    std::vector<std::uint32_t> BySeq;
+};
+
 // Every vertex in the file's order, named by the text Graphviz draws for it
 // (dotlabel.h).
 void ReadVertices(Agraph_t& graph, const std::string& fileName, const DotSource& source, ImportedGraph& imported,
-                  std::unordered_map<Agnode_t*, std::uint32_t>& indices)
+                  VertexIndices& indices)
 {
     Agsym_t* label = Attribute(graph, AGNODE, "label");
     Agsym_t* shape = Attribute(graph, AGNODE, "shape");
@@ -240,14 +257,15 @@ void ReadVertices(Agraph_t& graph, const std::string& fileName, const DotSource&
             imported.Start = index;
         else if (mark == "finish" && !imported.Finish)
             imported.Finish = index;
-        imported.AddVertex(id, std::move(vertex));
-        indices.emplace(n, index);
+        // cgraph gives each id one vertex: no keys are needed.
+        imported.Vertices.push_back(std::move(vertex));
+        indices.Add(n, index);
     }
 }
 
 // Every edge in the file's order, with the edges that carry a label or a
 // weight counted.
-void ReadEdges(Agraph_t& graph, const std::unordered_map<Agnode_t*, std::uint32_t>& indices, ImportedGraph& imported)
+void ReadEdges(Agraph_t& graph, const VertexIndices& indices, ImportedGraph& imported)
 {
     Agsym_t* label = Attribute(graph, AGEDGE, "label");
     Agsym_t* weight = Attribute(graph, AGEDGE, "weight");
@@ -256,7 +274,7 @@ void ReadEdges(Agraph_t& graph, const std::unordered_map<Agnode_t*, std::uint32_
     // edges are many, which overflows the stack on millions of repeated edges.)
     for (Agnode_t* n = agfstnode(&graph); n; n = agnxtnode(&graph, n))
         for (Agedge_t* e = agfstout(&graph, n); e; e = agnxtout(&graph, e)) {
-            edges.emplace_back(static_cast<IDTYPE>(AGSEQ(e)), ImportedGraph::Edge{indices.at(agtail(e)), indices.at(aghead(e))});
+            edges.emplace_back(static_cast<IDTYPE>(AGSEQ(e)), ImportedGraph::Edge{indices.Of(agtail(e)), indices.Of(aghead(e))});
             imported.EdgeLabels += *ValueOf(e, label) ? 1 : 0;
             imported.EdgeWeights += *ValueOf(e, weight) ? 1 : 0;
         }
@@ -301,7 +319,7 @@ ImportedGraph ReadDot(const std::string& fileName, const MessageHandler& onMessa
 
     ImportedGraph imported;
     imported.Directed = agisdirected(graph.get());
-    std::unordered_map<Agnode_t*, std::uint32_t> indices;
+    VertexIndices indices;
     ReadVertices(*graph, fileName, source, imported, indices);
     ReadEdges(*graph, indices, imported);
     if (onMessage && imported.Edges.size() > ProductReport) {
@@ -320,15 +338,17 @@ void WriteDot(const ZGraph& graph, TStream& out)
 {
     LineWriter writer(out);
     writer.WriteLine("graph G {");
-    std::unordered_map<const ZNode*, std::string> ids;
-    ids.reserve(graph.Nodes.size());
+    const VertexOrdinals ordinals(graph);
     std::size_t ordinal = 0;
     std::string line;
     for (const ZNode* v : graph.Nodes) {
-        const std::string& id = ids.emplace(v, "n" + std::to_string(ordinal++)).first->second;
-        line = "\t" + id + " [label=" + DotQuoted(v->NameBytes()) + ", pos=\"" +
-               std::to_string(std::int64_t{v->X} * CellPoints) + "," + std::to_string(-std::int64_t{v->Y} * CellPoints) +
-               "\"";
+        line = "\tn";
+        AppendDecimal(line, ordinal++);
+        line += " [label=" + DotQuoted(v->NameBytes()) + ", pos=\"";
+        AppendDecimal(line, std::int64_t{v->X} * CellPoints);
+        line += ',';
+        AppendDecimal(line, -std::int64_t{v->Y} * CellPoints);
+        line += '"';
         if (v == graph.StartNode)
             line += ", role=start";
         else if (v == graph.EndNode)
@@ -336,8 +356,14 @@ void WriteDot(const ZGraph& graph, TStream& out)
         line += "];";
         writer.WriteLine(line);
     }
-    for (const ZNodeConnector* e : graph.Connectors)
-        writer.WriteLine("\t" + ids[e->First] + " -- " + ids[e->Second] + ";");
+    for (const ZNodeConnector* e : graph.Connectors) {
+        line = "\tn";
+        AppendDecimal(line, ordinals(e->First));
+        line += " -- n";
+        AppendDecimal(line, ordinals(e->Second));
+        line += ';';
+        writer.WriteLine(line);
+    }
     writer.WriteLine("}");
     writer.Flush();
 }

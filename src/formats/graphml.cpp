@@ -32,7 +32,9 @@ struct DataContent {
     std::optional<std::array<double, 4>> YedBox;
 };
 
+// An edge that names a vertex not read yet: resolved at the end.
 struct PendingEdge {
+    std::size_t Index;  // in the graph's edges
     QString Source, Target;
     qint64 Line, Column;
 };
@@ -314,7 +316,14 @@ private:
     {
         if (!HasAttribute("source") || !HasAttribute("target"))
             Fail("an <edge> needs a source and a target");
-        Edges.push_back(PendingEdge{Attribute("source"), Attribute("target"), Xml.lineNumber(), Xml.columnNumber()});
+        const QString source = Attribute("source"), target = Attribute("target");
+        const auto a = Graph.FindVertex(source.toStdString()), b = Graph.FindVertex(target.toStdString());
+        if (a && b)
+            Graph.Edges.emplace_back(*a, *b);
+        else {
+            Pending.push_back(PendingEdge{Graph.Edges.size(), source, target, Xml.lineNumber(), Xml.columnNumber()});
+            Graph.Edges.emplace_back(0, 0);
+        }
         if (Attribute("directed") == u"true")
             Graph.Directed = true;
         KeyValues values = EdgeDefaults;
@@ -336,16 +345,16 @@ private:
             ++Graph.EdgeWeights;
     }
 
+    // The edges that named vertices read after them, in file order.
     void ResolveEdges()
     {
-        Graph.Edges.reserve(Edges.size());
-        for (const PendingEdge& edge : Edges) {
+        for (const PendingEdge& edge : Pending) {
             const auto a = Graph.FindVertex(edge.Source.toStdString());
             const auto b = Graph.FindVertex(edge.Target.toStdString());
             if (!a || !b)
                 FailAt(edge.Line, edge.Column,
                        "the edge names an unknown vertex \"" + (a ? edge.Target : edge.Source).toStdString() + "\"");
-            Graph.Edges.emplace_back(*a, *b);
+            Graph.Edges[edge.Index] = {*a, *b};
         }
     }
 
@@ -360,7 +369,7 @@ private:
     int Depth = 0;  // of the element last started, 0 outside the root
     QHash<QString, KeyKind> NodeKeys, EdgeKeys;
     KeyValues NodeDefaults, EdgeDefaults;
-    std::vector<PendingEdge> Edges;
+    std::vector<PendingEdge> Pending;
     ImportedGraph Graph;
 };
 

@@ -56,35 +56,22 @@ std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite,
 
 }  // namespace
 
-namespace {
-
-// Abseil's own string_view (Debian builds it without std::string_view).
-absl::string_view AbslView(std::string_view key)
-{
-    return absl::string_view(key.data(), key.size());
-}
-
-}  // namespace
-
 std::uint32_t ImportedGraph::VertexFor(std::string_view key)
 {
-    const auto [at, added] = ByKey.try_emplace(AbslView(key), static_cast<std::uint32_t>(Vertices.size()));
+    const auto [index, added] = ByKey.Insert(key);
     if (added)
         Vertices.push_back(Vertex{std::string(key)});
-    return at->second;
+    return index;
 }
 
 std::optional<std::uint32_t> ImportedGraph::FindVertex(std::string_view key) const
 {
-    const auto at = ByKey.find(AbslView(key));
-    if (at == ByKey.end())
-        return std::nullopt;
-    return at->second;
+    return ByKey.Find(key);
 }
 
 bool ImportedGraph::AddVertex(std::string_view key, Vertex vertex)
 {
-    if (!ByKey.try_emplace(AbslView(key), static_cast<std::uint32_t>(Vertices.size())).second)
+    if (!ByKey.Insert(key).second)
         return false;
     Vertices.push_back(std::move(vertex));
     return true;
@@ -92,7 +79,7 @@ bool ImportedGraph::AddVertex(std::string_view key, Vertex vertex)
 
 void ImportedGraph::DropKeys()
 {
-    absl::flat_hash_map<std::string, std::uint32_t>().swap(ByKey);
+    ByKey.Clear();
 }
 
 namespace {

@@ -6,8 +6,7 @@
 
 #include "graph.h"
 #include "graphfile.h"
-
-#include <absl/container/flat_hash_map.h>
+#include "keyindex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,10 +52,7 @@ struct ImportedGraph {
     void DropKeys();
 
 private:
-    // Abseil's open-addressing table: the keys of a big file are looked up
-    // in about two thirds of the time of std::unordered_map's, with a node
-    // less per key.
-    absl::flat_hash_map<std::string, std::uint32_t> ByKey;
+    KeyIndex ByKey;
 };
 
 // The graph on the grid: vertices in Vertices order; cells from the
