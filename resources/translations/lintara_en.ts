@@ -40,6 +40,53 @@
     </message>
 </context>
 <context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Bandingkan algoritme</source>
+        <translation>Compare algorithms</translation>
+    </message>
+    <message>
+        <source>Kelima pencarian dari START ke FINISH pada graf ini. Pilih satu baris lalu &quot;Tampilkan di kanvas&quot; untuk melihat hasilnya.</source>
+        <translation>All five searches from START to FINISH on this graph. Choose a row, then &quot;Show on canvas&quot; to see its result.</translation>
+    </message>
+    <message>
+        <source>Algoritme</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Panjang jalur</source>
+        <translation>Path length</translation>
+    </message>
+    <message>
+        <source>Rusuk pada jalur</source>
+        <translation>Edges on path</translation>
+    </message>
+    <message>
+        <source>Verteks ditetapkan</source>
+        <translation>Vertices settled</translation>
+    </message>
+    <message>
+        <source>Waktu</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Tampilkan di kanvas</source>
+        <translation>Show on canvas</translation>
+    </message>
+    <message>
+        <source>Tutup</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tidak ada jalur</source>
+        <translation>no path</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessage</name>
     <message>
         <source>Kesalahan kata kunci pada arsip: %1</source>
@@ -361,6 +408,18 @@ Save it now?</translation>
         <source>Panel langkah</source>
         <translation>Step Panel</translation>
     </message>
+    <message>
+        <source>Al&amp;goritme</source>
+        <translation>&amp;Algorithm</translation>
+    </message>
+    <message>
+        <source>Bandingkan</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Bandingkan perlu verteks awal (START) dan verteks akhir (FINISH).</source>
+        <translation>Compare needs a start vertex (START) and an end vertex (FINISH).</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>
@@ -375,6 +434,217 @@ Save it now?</translation>
     <message>
         <source>Salinan pemulihan %1 tidak dapat dibaca (%2); salinan itu disimpan.</source>
         <translation>The recovery copy %1 cannot be read (%2); it is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchAlgorithms</name>
+    <message>
+        <source>untuk setiap verteks v: tingkat[v] ← 0</source>
+        <translation>for every vertex v: level[v] ← 0</translation>
+    </message>
+    <message>
+        <source>tingkat[START] ← 1; Q ← [START]</source>
+        <translation>level[START] ← 1; Q ← [START]</translation>
+    </message>
+    <message>
+        <source>selama FINISH belum bertingkat dan Q tidak kosong:</source>
+        <translation>while FINISH has no level and Q is not empty:</translation>
+    </message>
+    <message>
+        <source>  untuk setiap verteks u tingkat terbaru, berurutan:</source>
+        <translation>  for each vertex u of the newest level, in order:</translation>
+    </message>
+    <message>
+        <source>    untuk setiap tetangga w dari u:</source>
+        <translation>    for each neighbour w of u:</translation>
+    </message>
+    <message>
+        <source>      bila tingkat[w] = 0: tingkat[w] ← tingkat[u] + 1</source>
+        <translation>      if level[w] = 0: level[w] ← level[u] + 1</translation>
+    </message>
+    <message>
+        <source>  bila tak ada verteks baru bertingkat: tidak ada jalur</source>
+        <translation>  if no vertex got a level: no path</translation>
+    </message>
+    <message>
+        <source>jalur: dari FINISH mundur ke tetangga setingkat lebih rendah</source>
+        <translation>path: from FINISH back to a neighbour one level lower</translation>
+    </message>
+    <message>
+        <source>tidak ada jalur dari START ke FINISH</source>
+        <translation>no path from START to FINISH</translation>
+    </message>
+    <message>
+        <source>untuk setiap verteks v: dikunjungi[v] ← salah</source>
+        <translation>for every vertex v: visited[v] ← false</translation>
+    </message>
+    <message>
+        <source>kunjungi START: dikunjungi[START] ← benar; S ← [START]</source>
+        <translation>visit START: visited[START] ← true; S ← [START]</translation>
+    </message>
+    <message>
+        <source>selama S tidak kosong:</source>
+        <translation>while S is not empty:</translation>
+    </message>
+    <message>
+        <source>  u ← verteks teratas S</source>
+        <translation>  u ← the vertex on top of S</translation>
+    </message>
+    <message>
+        <source>  bila u = FINISH: jalurnya isi S, berhenti</source>
+        <translation>  if u = FINISH: the path is S, stop</translation>
+    </message>
+    <message>
+        <source>  w ← tetangga u berikutnya yang belum dikunjungi</source>
+        <translation>  w ← the next neighbour of u not yet visited</translation>
+    </message>
+    <message>
+        <source>  bila w ada:</source>
+        <translation>  if there is such a w:</translation>
+    </message>
+    <message>
+        <source>    kunjungi w: dikunjungi[w] ← benar; taruh w di atas S</source>
+        <translation>    visit w: visited[w] ← true; push w on S</translation>
+    </message>
+    <message>
+        <source>  bila tidak ada:</source>
+        <translation>  else:</translation>
+    </message>
+    <message>
+        <source>    ambil u dari S (mundur)</source>
+        <translation>    pop u from S (go back)</translation>
+    </message>
+    <message>
+        <source>untuk setiap verteks v: jarak[v] ← ∞</source>
+        <translation>for every vertex v: dist[v] ← ∞</translation>
+    </message>
+    <message>
+        <source>jarak[START] ← 0; Q ← {START}</source>
+        <translation>dist[START] ← 0; Q ← {START}</translation>
+    </message>
+    <message>
+        <source>selama Q tidak kosong:</source>
+        <translation>while Q is not empty:</translation>
+    </message>
+    <message>
+        <source>  u ← ambil dari Q verteks berjarak terkecil</source>
+        <translation>  u ← take from Q the vertex of least distance</translation>
+    </message>
+    <message>
+        <source>  tetapkan u: jarak[u] sudah pasti</source>
+        <translation>  settle u: dist[u] is final</translation>
+    </message>
+    <message>
+        <source>  bila u = FINISH: ikuti pendahulu ke START, berhenti</source>
+        <translation>  if u = FINISH: follow the predecessors to START, stop</translation>
+    </message>
+    <message>
+        <source>  untuk setiap tetangga w dari u yang belum tetap:</source>
+        <translation>  for each neighbour w of u not settled:</translation>
+    </message>
+    <message>
+        <source>    d ← jarak[u] + panjang(u, w)</source>
+        <translation>    d ← dist[u] + length(u, w)</translation>
+    </message>
+    <message>
+        <source>    bila d &lt; jarak[w]:</source>
+        <translation>    if d &lt; dist[w]:</translation>
+    </message>
+    <message>
+        <source>      jarak[w] ← d; pendahulu[w] ← u</source>
+        <translation>      dist[w] ← d; pred[w] ← u</translation>
+    </message>
+    <message>
+        <source>      masukkan w ke Q dengan kunci d</source>
+        <translation>      put w into Q with key d</translation>
+    </message>
+    <message>
+        <source>  u ← ambil dari Q verteks berkunci terkecil</source>
+        <translation>  u ← take from Q the vertex of least key</translation>
+    </message>
+    <message>
+        <source>      masukkan w ke Q dengan kunci d + h(w)</source>
+        <translation>      put w into Q with key d + h(w)</translation>
+    </message>
+    <message>
+        <source>untuk setiap verteks v: belum tercapai dari kedua sisi</source>
+        <translation>for every vertex v: reached from neither side</translation>
+    </message>
+    <message>
+        <source>QS ← [START]; QF ← [FINISH]</source>
+        <translation>QS ← [START]; QF ← [FINISH]</translation>
+    </message>
+    <message>
+        <source>selama QS dan QF tidak kosong:</source>
+        <translation>while QS and QF are not empty:</translation>
+    </message>
+    <message>
+        <source>  pilih sisi yang antreannya lebih pendek (START bila sama)</source>
+        <translation>  pick the side with the shorter queue (START's on a tie)</translation>
+    </message>
+    <message>
+        <source>  u ← ambil verteks pertama antrean sisi itu</source>
+        <translation>  u ← take the first vertex of that side's queue</translation>
+    </message>
+    <message>
+        <source>  untuk setiap tetangga w dari u:</source>
+        <translation>  for each neighbour w of u:</translation>
+    </message>
+    <message>
+        <source>    bila sisi lain sudah mencapai w:</source>
+        <translation>    if the other side reached w:</translation>
+    </message>
+    <message>
+        <source>      sambungkan kedua bagian di u–w, berhenti</source>
+        <translation>      join the two halves at u–w, stop</translation>
+    </message>
+    <message>
+        <source>    bila sisi ini belum mencapai w:</source>
+        <translation>    if this side has not reached w:</translation>
+    </message>
+    <message>
+        <source>      capai w dari u; taruh w di belakang antrean</source>
+        <translation>      reach w from u; append w to the queue</translation>
+    </message>
+    <message>
+        <source>Pencarian melebar (BFS)</source>
+        <translation>Breadth-first search (BFS)</translation>
+    </message>
+    <message>
+        <source>Pencarian mendalam (DFS)</source>
+        <translation>Depth-first search (DFS)</translation>
+    </message>
+    <message>
+        <source>Dijkstra (jarak sel)</source>
+        <translation>Dijkstra (cell distance)</translation>
+    </message>
+    <message>
+        <source>A* (jarak sel)</source>
+        <translation>A* (cell distance)</translation>
+    </message>
+    <message>
+        <source>BFS dua arah</source>
+        <translation>Bidirectional BFS</translation>
+    </message>
+    <message>
+        <source>Antrean (tingkat terbaru)</source>
+        <translation>Queue (newest level)</translation>
+    </message>
+    <message>
+        <source>Tumpukan (teratas dulu)</source>
+        <translation>Stack (top first)</translation>
+    </message>
+    <message>
+        <source>Antrean prioritas (kunci terkecil dulu)</source>
+        <translation>Priority queue (least key first)</translation>
+    </message>
+    <message>
+        <source>Antrean dari START</source>
+        <translation>Queue from START</translation>
+    </message>
+    <message>
+        <source>Antrean dari FINISH</source>
+        <translation>Queue from FINISH</translation>
     </message>
 </context>
 <context>
@@ -440,6 +710,22 @@ Save it now?</translation>
             <numerusform>%n vertex</numerusform>
             <numerusform>%n vertices</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pseudokode:</source>
+        <translation>Pseudocode:</translation>
+    </message>
+    <message>
+        <source>Ditetapkan:</source>
+        <translation>Settled:</translation>
+    </message>
+    <message>
+        <source>%1 dari %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2 verteks</source>
+        <translation>%1 + %2 vertices</translation>
     </message>
 </context>
 <context>

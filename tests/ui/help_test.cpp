@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -239,6 +240,26 @@ TEST(HelpPage, EveryLinkWithinThePageHasItsAnchor)
     }
     EXPECT_GT(links, 0);
   }
+}
+
+// Pictures are looked up beside the page, where they are installed too.
+TEST(HelpPage, EveryPictureIsBesideThePage)
+{
+    const QString page = ReadHelpSource();
+    int pictures = 0;
+    for (const auto& m : QRegularExpression(R"re(<img src="([^"]+)")re").globalMatch(page)) {
+        ++pictures;
+        EXPECT_FALSE(QImage(SourceData + "/help/" + m.captured(1)).isNull()) << m.captured(1).toStdString();
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+TEST(HelpPage, EachSearchOfTheMenuAlgoritmeIsExplained)
+{
+    const QString page = ReadHelpSource();
+    for (const char* item : {"Pencarian melebar (BFS)", "Pencarian mendalam (DFS)", "Dijkstra (jarak sel)",
+                             "A* (jarak sel)", "BFS dua arah", "Bandingkan", "Tampilkan di kanvas"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(item))) << item;
 }
 
 TEST(HelpPage, WorkedExampleMatchesTheExampleFileByteForByte)

@@ -107,7 +107,7 @@ TEST_F(EnglishWindowTest, TitlesMenusAndBoxesSpeakEnglish)
 {
     EXPECT_EQ(CurrentLanguage(), Language::English);
     EXPECT_EQ(form.windowTitle(), "Vertex Editor");
-    EXPECT_EQ(Titles(form.menuBar()->actions()), QStringList({"&File", "&Edit", "&View", "&Search!", "S&teps", "&Help"}));
+    EXPECT_EQ(Titles(form.menuBar()->actions()), QStringList({"&File", "&Edit", "&View", "&Search!", "&Algorithm", "S&teps", "&Help"}));
     EXPECT_EQ(Titles(form.findChild<QMenu*>("menuFile")->actions()),
               QStringList({"New", "Open...", "&Save", "Save &As...", "Import...", "Export...", "Print...", "-", "Quit"}));
     EXPECT_EQ(Titles(form.findChild<QMenu*>("menuHelp")->actions()), QStringList({"Contents", "&Language", "About..."}));

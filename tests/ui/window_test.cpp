@@ -27,7 +27,7 @@ QStringList Captions(const QList<QAction*>& actions)
 TEST_F(WindowTest, HasTheMenusAndStateOfANewWindow)
 {
     EXPECT_EQ(form.windowTitle(), "Penyunting Verteks");
-    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"&Arsip", "S&unting", "&Tampilan", "&Cari!", "&Langkah", "&Bantuan"}));
+    EXPECT_EQ(Captions(form.menuBar()->actions()), QStringList({"&Arsip", "S&unting", "&Tampilan", "&Cari!", "Al&goritme", "&Langkah", "&Bantuan"}));
     EXPECT_EQ(Captions(Menu("menuEdit")->actions()),
               QStringList({"Urungkan", "Ulangi", "-", "Potong", "Salin", "Tempel", "Hapus", "-", "Pilih semua"}));
     const struct {

@@ -33,7 +33,7 @@ TEST_F(ZoomTest, TampilanStandsBetweenSuntingAndCariWithItsKeys)
     QStringList menus;
     for (QAction* a : form.menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Arsip", "S&unting", "&Tampilan", "&Cari!", "&Langkah", "&Bantuan"}));
+    EXPECT_EQ(menus, (QStringList{"&Arsip", "S&unting", "&Tampilan", "&Cari!", "Al&goritme", "&Langkah", "&Bantuan"}));
     const struct {
         QAction* item;
         const char* caption;

@@ -49,6 +49,7 @@ void GraphDocument::Replayed(Changes what)
         if (LevelsShown)
             ResetTags(Model.Nodes);
         LevelsShown = false;
+        ShownRun.reset();
         what |= PathShown | Labels;
     }
     // A step may have taken out a vertex or an edge that a view points at.
@@ -163,11 +164,17 @@ void GraphDocument::SelectConnector(ZNodeConnector* e)
     emit SelectionChanged(old, e);
 }
 
-void GraphDocument::Search()
+void GraphDocument::Search(Algorithm a)
 {
     Model.Path.clear();
+    ShownRun.reset();
     if (Model.StartNode && Model.EndNode && Model.StartNode != Model.EndNode) {
-        Model.Path = FindPath(Model.StartNode, Model.EndNode, Model.Nodes);
+        if (a == Algorithm::Bfs) {
+            Model.Path = FindPath(Model.StartNode, Model.EndNode, Model.Nodes);
+        } else {
+            ShownRun = RunSearch(a, Model.StartNode, Model.EndNode, Model.Nodes);
+            Model.Path = ShownRun->Path;
+        }
         LevelsShown = true;
     }
     emit Changed(PathShown | Labels);
@@ -178,9 +185,28 @@ std::unique_ptr<SearchStepper> GraphDocument::StepSearch()
     if (!Model.StartNode || !Model.EndNode || Model.StartNode == Model.EndNode)
         return nullptr;
     auto stepper = std::make_unique<SearchStepper>(Model);
+    ShownRun.reset();
     LevelsShown = true;  // the stepper writes them
     emit Changed(PathShown | Labels);
     return stepper;
+}
+
+std::unique_ptr<AlgorithmStepper> GraphDocument::StepSearch(Algorithm a)
+{
+    if (!Model.StartNode || !Model.EndNode || Model.StartNode == Model.EndNode)
+        return nullptr;
+    auto stepper = std::make_unique<AlgorithmStepper>(Model, a);
+    ShownRun.reset();
+    LevelsShown = true;
+    emit Changed(PathShown | Labels);
+    return stepper;
+}
+
+std::vector<SearchSummary> GraphDocument::CompareSearches()
+{
+    if (!Model.StartNode || !Model.EndNode || Model.StartNode == Model.EndNode)
+        return {};
+    return CompareAllSearches(Model);
 }
 
 void GraphDocument::ClearSearch()
@@ -188,6 +214,7 @@ void GraphDocument::ClearSearch()
     ResetTags(Model.Nodes);
     Model.Path.clear();
     LevelsShown = false;
+    ShownRun.reset();
     emit Changed(PathShown | Labels);
 }
 
@@ -205,6 +232,7 @@ void GraphDocument::Clear()
     Steps.setClean();  // also after an import, which left no clean state
     Model.ClearGraph();
     LevelsShown = false;
+    ShownRun.reset();
     DropSelection();
     emit ReferencesDropped();
     emit Changed(Everything);

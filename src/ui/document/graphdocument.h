@@ -10,9 +10,11 @@
 // search: they belong to the graph as it was searched.
 #pragma once
 
+#include "algorithms.h"
 #include "cellgrid.h"
 #include "graph.h"
 #include "graphfile.h"
+#include "searchcomparison.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -103,14 +106,24 @@ public:
     // graph of their own.
     std::unique_ptr<ZGraph> CopySelection() const;
     // Runs the search from START to the end vertex when both are set and
-    // differ; the levels and the path stay until the next search or undo.
-    void Search();
-    // The search shown a level at a time: a stepper on the graph at step 0,
-    // which changes only the levels and the path as it steps (whoever steps
-    // it repaints); none without START or the end vertex.
+    // differ; the levels (or the order in which the vertices were settled)
+    // and the path stay until the next search or undo.
+    void Search(Algorithm a = Algorithm::Bfs);
+    // The breadth-first search shown a level at a time: a stepper on the
+    // graph at step 0, which changes only the levels and the path as it
+    // steps (whoever steps it repaints); none without START or the end vertex.
     std::unique_ptr<SearchStepper> StepSearch();
+    // Another search shown step by step, as above.
+    std::unique_ptr<AlgorithmStepper> StepSearch(Algorithm a);
+    // "Bandingkan": every search from START to the end vertex, timed; the
+    // graph shows what it showed before. None without both marks.
+    std::vector<SearchSummary> CompareSearches();
     // Every level 0 and no path.
     void ClearSearch();
+    // What the last "Cari!" found when it ran a search other than
+    // breadth-first (the distances the labels show come from it), while its
+    // Tags are shown; none otherwise.
+    const SearchRun* LastRun() const { return ShownRun ? &*ShownRun : nullptr; }
 
     // --- undo and redo: unlimited, cleared by New and Load ---
     QUndoStack& UndoStack() { return Steps; }
@@ -168,6 +181,7 @@ private:
     ZGraph Model;
     QString Name;
     bool LevelsShown = false;  // a search wrote levels into the vertices
+    std::optional<SearchRun> ShownRun;
     std::unordered_set<const ZNode*> Chosen;
     // After Model: the steps hold detached vertices and edges of Model, and
     // go first.

@@ -1,9 +1,11 @@
 #include "steppanel.h"
 
+#include "algorithmtexts.h"
 #include "node.h"
 #include "searchsteps.h"
 
 #include <QBoxLayout>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -13,6 +15,20 @@
 #include <QSlider>
 
 namespace {
+
+// The pseudocode: as high as all its lines and, where the dock allows, as
+// wide as the longest; narrower, it scrolls sideways.
+class PseudocodeView : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        const int rows = count() == 0 ? 0 : sizeHintForRow(0) * count();
+        return QSize(sizeHintForColumn(0) + frame + 4, rows + frame + 4);
+    }
+    QSize minimumSizeHint() const override { return QSize(120, sizeHint().height()); }
+};
 
 // The colours of the levels from the first to the last, left to right.
 class LegendBar : public QWidget {
@@ -39,25 +55,65 @@ QString VertexText(const ZNode& v)
     return QStringLiteral("(%1, %2)").arg(v.X).arg(v.Y);
 }
 
+// A frontier item: the vertex, and in a priority queue its key (for A*, the
+// distance so far plus the straight distance to FINISH).
+QString ItemText(Algorithm a, const FrontierItem& item)
+{
+    const QString vertex = VertexText(*item.Node);
+    if (a == Algorithm::Dijkstra)
+        return QStringLiteral("%1   [%2]").arg(vertex).arg(item.Key, 0, 'f', 1);
+    if (a == Algorithm::AStar)
+        return QStringLiteral("%1   [%2 = %3 + %4]")
+            .arg(vertex)
+            .arg(item.Key, 0, 'f', 1)
+            .arg(item.Distance, 0, 'f', 1)
+            .arg(item.Key - item.Distance, 0, 'f', 1);
+    return vertex;
+}
+
+// The colour of the lit pseudocode line.
+const QColor LitBackground(255, 224, 130);
+
 }  // namespace
 
 StepPanel::StepPanel(SearchSteps& steps, QWidget* parent) : QWidget(parent), Steps(steps)
 {
     setObjectName("StepPanel");
     auto* layout = new QVBoxLayout(this);
+    AlgorithmText = new QLabel(this);
+    AlgorithmText->setObjectName("AlgorithmText");
+    QFont bold = AlgorithmText->font();
+    bold.setBold(true);
+    AlgorithmText->setFont(bold);
+    layout->addWidget(AlgorithmText);
     auto* counts = new QFormLayout;
     StepText = new QLabel(this);
     FrontierText = new QLabel(this);
+    ReachedLabel = new QLabel(this);
     ReachedText = new QLabel(this);
     counts->addRow(tr("Langkah:"), StepText);
     counts->addRow(tr("Garis depan:"), FrontierText);
-    counts->addRow(tr("Tercapai:"), ReachedText);
+    counts->addRow(ReachedLabel, ReachedText);
     layout->addLayout(counts);
 
+    FrontierCaptionText = new QLabel(this);
+    FrontierCaptionText->setObjectName("FrontierCaption");
+    layout->addWidget(FrontierCaptionText);
     FrontierList = new QListWidget(this);
     FrontierList->setObjectName("FrontierList");
     FrontierList->setUniformItemSizes(true);
     layout->addWidget(FrontierList, 1);
+
+    layout->addWidget(new QLabel(tr("Pseudokode:"), this));
+    PseudocodeList = new PseudocodeView(this);
+    PseudocodeList->setObjectName("PseudocodeList");
+    PseudocodeList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    PseudocodeList->setSelectionMode(QAbstractItemView::NoSelection);
+    PseudocodeList->setFocusPolicy(Qt::NoFocus);
+    PseudocodeList->setUniformItemSizes(true);
+    PseudocodeList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    layout->addWidget(PseudocodeList);
+    ShowPseudocode(Steps.Chosen());
 
     auto* speedRow = new QHBoxLayout;
     speedRow->addWidget(new QLabel(tr("Kecepatan"), this));
@@ -98,32 +154,96 @@ StepPanel::StepPanel(SearchSteps& steps, QWidget* parent) : QWidget(parent), Ste
 
 void StepPanel::Update()
 {
-    const SearchStepper* stepper = Steps.Stepper();
     const bool stepping = Steps.Active();
+    const Algorithm algorithm = Steps.Chosen();
     SpeedText->setText(tr("%1 langkah/detik").arg(Steps.Speed()));
     PlayButton->setText(Steps.Playing() ? tr("Jeda") : tr("Putar"));
     for (QPushButton* b : {BackButton, PlayButton, ForwardButton})
         b->setEnabled(stepping);
     if (stepping) {
-        BackButton->setEnabled(stepper->Step() > 0);
-        ForwardButton->setEnabled(!stepper->AtEnd());
+        BackButton->setEnabled(Steps.Step() > 0);
+        ForwardButton->setEnabled(!Steps.AtEnd());
     }
-    Legend->setVisible(stepper && Steps.LevelColours());
+    AlgorithmText->setText(AlgorithmCaption(algorithm));
+    ReachedLabel->setText(algorithm == Algorithm::Bfs ? tr("Tercapai:") : tr("Ditetapkan:"));
+    FrontierCaptionText->setText(FrontierCaption(algorithm));
+    if (algorithm != Listed)
+        ShowPseudocode(algorithm);
+    const SearchStepper* stepper = Steps.Stepper();
+    Legend->setVisible(Steps.HasSteps() && Steps.LevelColours());
     FrontierList->clear();
-    if (!stepper) {
+    if (!Steps.HasSteps()) {
         StepText->setText("-");
         FrontierText->setText("-");
         ReachedText->setText("-");
+        LightLine(-1);
         return;
     }
-    const SearchLevels& levels = stepper->Levels();
-    const std::int32_t step = stepper->Step();
-    LegendLast->setText(QString::number(levels.Count()));
-    StepText->setText(tr("%1 dari %2, tingkat %3").arg(step).arg(stepper->LastStep()).arg(step + 1));
-    const LevelSpan frontier = levels.Level(stepper->FrontierLevel());
-    FrontierText->setText(tr("%n verteks", nullptr, static_cast<int>(frontier.size())));
-    ReachedText->setText(tr("%n verteks", nullptr, static_cast<int>(levels.ReachedBy(step).size())));
-    const std::size_t listed = std::min<std::size_t>(frontier.size(), ListedVertices);
-    for (std::size_t i = 0; i < listed; ++i)
-        FrontierList->addItem(VertexText(*frontier[i]));
+    const std::int32_t step = Steps.Step();
+    if (const AlgorithmStepper* other = Steps.OtherStepper())
+        LegendLast->setText(QString::number(other->Result().Settled.size()));
+    if (stepper) {
+        LegendLast->setText(QString::number(stepper->Levels().Count()));
+        StepText->setText(tr("%1 dari %2, tingkat %3").arg(step).arg(Steps.LastStep()).arg(step + 1));
+    } else {
+        StepText->setText(tr("%1 dari %2").arg(step).arg(Steps.LastStep()));
+    }
+    if (algorithm == Algorithm::Bidirectional)
+        FrontierText->setText(tr("%1 + %2 verteks")
+                                  .arg(Steps.FrontierSize(Side::Forward))
+                                  .arg(Steps.FrontierSize(Side::Backward)));
+    else
+        FrontierText->setText(tr("%n verteks", nullptr, static_cast<int>(Steps.FrontierSize())));
+    ReachedText->setText(tr("%n verteks", nullptr, static_cast<int>(Steps.Settled())));
+    ListFrontier();
+    LightLine(Steps.Line());
+}
+
+void StepPanel::ListFrontier()
+{
+    const Algorithm algorithm = Steps.Chosen();
+    const bool twoSided = algorithm == Algorithm::Bidirectional;
+    for (Side side : {Side::Forward, Side::Backward}) {
+        if (side == Side::Backward && !twoSided)
+            break;
+        if (twoSided) {
+            auto* heading = new QListWidgetItem(
+                QStringLiteral("%1 (%2)").arg(FrontierCaption(algorithm, side)).arg(Steps.FrontierSize(side)));
+            heading->setFlags(Qt::NoItemFlags);
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            FrontierList->addItem(heading);
+        }
+        for (const FrontierItem& item : Steps.Frontier(ListedVertices, side))
+            FrontierList->addItem(ItemText(algorithm, item));
+    }
+}
+
+void StepPanel::ShowPseudocode(Algorithm a)
+{
+    Listed = a;
+    Lit = -1;
+    PseudocodeList->clear();
+    PseudocodeList->addItems(Pseudocode(a));
+    PseudocodeList->updateGeometry();
+}
+
+void StepPanel::LightLine(int line)
+{
+    if (line == Lit)
+        return;
+    for (int i : {Lit, line}) {
+        QListWidgetItem* item = PseudocodeList->item(i);
+        if (!item)
+            continue;
+        QFont font = item->font();
+        font.setBold(i == line);
+        item->setFont(font);
+        item->setBackground(i == line ? QBrush(LitBackground) : QBrush());
+        item->setForeground(i == line ? QBrush(Qt::black) : QBrush());
+    }
+    Lit = line;
+    if (QListWidgetItem* item = PseudocodeList->item(line))
+        PseudocodeList->scrollToItem(item);
 }

@@ -1,8 +1,13 @@
 // The panel of the search shown step by step (a dock of the main window):
-// the step and the level, the frontier's size, how many vertices are reached,
-// the frontier's first vertices, the speed, the play, step and back buttons,
-// and the legend of the level colours.
+// the search, the step (and the level of a breadth-first search), the
+// frontier's size, how many vertices are settled, the frontier's first items
+// (a queue, a stack or a priority queue with its keys; the two queues of the
+// two-way search), the search's pseudocode with the line of the last step
+// lit, the speed, the play, step and back buttons, and the legend of the
+// level colours.
 #pragma once
+
+#include "algorithms.h"
 
 #include <QWidget>
 
@@ -22,11 +27,17 @@ public:
 
     // Shows the state of the steps.
     void Update();
+    // The pseudocode line lit, -1 for none.
+    int LitLine() const { return Lit; }
 
+    QLabel* AlgorithmText = nullptr;
     QLabel* StepText = nullptr;
     QLabel* FrontierText = nullptr;
+    QLabel* ReachedLabel = nullptr;
     QLabel* ReachedText = nullptr;
+    QLabel* FrontierCaptionText = nullptr;
     QListWidget* FrontierList = nullptr;
+    QListWidget* PseudocodeList = nullptr;
     QSlider* Speed = nullptr;
     QLabel* SpeedText = nullptr;
     QPushButton* BackButton = nullptr;
@@ -36,5 +47,11 @@ public:
     QLabel* LegendLast = nullptr;
 
 private:
+    void ShowPseudocode(Algorithm a);
+    void LightLine(int line);
+    void ListFrontier();
+
     SearchSteps& Steps;
+    Algorithm Listed = Algorithm::Bfs;  // the search whose pseudocode is listed
+    int Lit = -1;
 };

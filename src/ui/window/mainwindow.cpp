@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(m_view);
     createStatusBar();
     createMenus();
+    createAlgorithmMenu();
     createStepPanel();
     followDocument();
 }
@@ -211,7 +212,7 @@ void MainWindow::start(const QStringList& args)
 void MainWindow::search()
 {
     m_steps->Finish();
-    m_document->Search();
+    m_document->Search(m_steps->Chosen());
     m_steps->Searched();
 }
 

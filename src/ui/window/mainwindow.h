@@ -9,9 +9,11 @@
 //   documentcommands.cpp  New, Open, Save, Save As, closing
 //   exportcommands.cpp    Import, Export (other formats, pictures), Print
 //   stepcommands.cpp      the search step by step: menu "Langkah" and its panel
+//   algorithmcommands.cpp menu "Algoritme": the search to run, "Bandingkan"
 //   clipboardcommands.cpp "Potong", "Salin", "Tempel"
 #pragma once
 
+#include "algorithms.h"
 #include "dialogs.h"
 #include "graphfile.h"
 #include "graphformat.h"
@@ -23,6 +25,7 @@
 #include <functional>
 #include <string>
 
+class CompareDialog;
 class GraphDocument;
 class GraphView;
 class QAction;
@@ -107,6 +110,11 @@ private:
     void startSteps();
     // The menu items and the panel follow the state of the steps.
     void steppingChanged();
+    // algorithmcommands.cpp
+    void createAlgorithmMenu();
+    void chooseAlgorithm(Algorithm algorithm);
+    // "Bandingkan": every search on the graph, in a table.
+    void compareAlgorithms();
 
     GraphDocument* m_document;  // children of the window
     SearchSteps* m_steps;
@@ -116,6 +124,7 @@ private:
     QLabel* m_selectionStatus = nullptr;
     QDockWidget* m_stepDock = nullptr;
     StepPanel* m_stepPanel = nullptr;
+    CompareDialog* m_compare = nullptr;
     FileDialogSettings m_openDialog;
     FileDialogSettings m_saveDialog;
     FileDialogSettings m_importDialog;

@@ -46,9 +46,8 @@ void MainWindow::createStepPanel()
 void MainWindow::steppingChanged()
 {
     const bool stepping = m_steps->Active();
-    const SearchStepper* stepper = m_steps->Stepper();
-    action("actionStepForward")->setEnabled(stepping && !stepper->AtEnd());
-    action("actionStepBack")->setEnabled(stepping && stepper->Step() > 0);
+    action("actionStepForward")->setEnabled(stepping && !m_steps->AtEnd());
+    action("actionStepBack")->setEnabled(stepping && m_steps->Step() > 0);
     action("actionPlayPause")->setEnabled(stepping);
     action("actionFinishSteps")->setEnabled(stepping);
 }
