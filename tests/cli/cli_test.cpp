@@ -219,7 +219,7 @@ TEST_F(Cli, WrongUsageExitsWithTwo)
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Err, "");
     EXPECT_EQ(help.Out.rfind("Usage: lintara-cli COMMAND", 0), 0u);
-    EXPECT_NE(help.Out.find("  search FILE [--json]"), std::string::npos);
+    EXPECT_NE(help.Out.find("  search FILE [--algorithm A] [--json"), std::string::npos);
     EXPECT_NE(help.Out.find("  save IN OUT"), std::string::npos);
 }
 

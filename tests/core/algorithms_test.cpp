@@ -188,8 +188,9 @@ TEST(Algorithms, MatchTheReferenceOnRandomGraphs)
                 EXPECT_NEAR(run.Length, least, 1e-9);
                 EXPECT_NEAR(*run.DistanceOf(*e), least, 1e-9);
             }
-            if (a == Algorithm::Bfs || a == Algorithm::Bidirectional)
+            if (a == Algorithm::Bfs || a == Algorithm::Bidirectional) {
                 EXPECT_EQ(run.PathEdges(), static_cast<std::size_t>(fewest));
+            }
             if (a == Algorithm::Dfs) {
                 std::map<const ZNode*, bool> seen;
                 Path visited, treePath;
@@ -249,10 +250,12 @@ TEST(Algorithms, AgreeWithNetworkX)
                 continue;
             }
             ASSERT_TRUE(IsPathBetween(run.Path, v[s], v[t]));
-            if (a == Algorithm::Dijkstra || a == Algorithm::AStar)
+            if (a == Algorithm::Dijkstra || a == Algorithm::AStar) {
                 EXPECT_NEAR(run.Length, std::stod(least), 1e-9);
-            if (a == Algorithm::Bfs || a == Algorithm::Bidirectional)
+            }
+            if (a == Algorithm::Bfs || a == Algorithm::Bidirectional) {
                 EXPECT_EQ(run.PathEdges(), std::stoul(fewest));
+            }
             if (a == Algorithm::Dfs) {
                 EXPECT_EQ(run.Path, dfsPath);
                 EXPECT_EQ(run.Settled.size(), dfsVisits);
