@@ -10,6 +10,7 @@
 //   exportcommands.cpp    Import, Export (other formats, pictures), Print
 //   stepcommands.cpp      the search step by step: menu "Langkah" and its panel
 //   clipboardcommands.cpp "Potong", "Salin", "Tempel"
+//   recentcommands.cpp    "Buka terbaru"
 #pragma once
 
 #include "dialogs.h"
@@ -94,14 +95,20 @@ private:
     void setUpExportDialogs();
     void importFile();
     // Reads a file of another format into the document as a new unsaved
-    // graph without a file name; errors are shown.
-    void importFile(const QString& name, GraphFormat format);
+    // graph without a file name; errors are shown. False when nothing was read.
+    bool importFile(const QString& name, GraphFormat format);
     void exportFile();
     void print();
     // clipboardcommands.cpp
     void copySelection();
     void cutSelection();
     void paste();
+    // recentcommands.cpp
+    void createRecentMenu();
+    void fillRecentMenu();
+    // Puts the file first in "Buka terbaru".
+    void rememberFile(const QString& name);
+    void openRecent(const QString& name);
     // stepcommands.cpp
     void createStepPanel();
     void startSteps();
@@ -116,6 +123,7 @@ private:
     QLabel* m_selectionStatus = nullptr;
     QDockWidget* m_stepDock = nullptr;
     StepPanel* m_stepPanel = nullptr;
+    QMenu* m_recentMenu = nullptr;
     FileDialogSettings m_openDialog;
     FileDialogSettings m_saveDialog;
     FileDialogSettings m_importDialog;
