@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QTextBrowser>
 #include <QUndoStack>
 
@@ -268,10 +269,17 @@ TEST_F(KeysTest, TabMovesTheFocusBetweenTheViewAndTheStepPanelWithAFrame)
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(Dock()->isAncestorOf(focused)) << focused->metaObject()->className();
     EXPECT_NE(framePixel(), highlight) << "no frame without the focus";
+    // The panel's widget with the focus has a ring of the same colour.
+    auto* ring = Child<QFocusFrame>("focusRing");
+    EXPECT_EQ(ring->widget(), focused);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->grab().toImage().pixel(0, ring->height() / 2), highlight);
     // Tab on through the panel comes back to the view.
     for (int i = 0; i < 20 && QApplication::focusWidget() != View(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), View());
+    EXPECT_EQ(ring->widget(), nullptr);
+    EXPECT_FALSE(ring->isVisible());
     QTest::keyClick(View(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(Dock()->isAncestorOf(QApplication::focusWidget()));
 }

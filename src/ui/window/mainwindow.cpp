@@ -45,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     createStatusBar();
     createMenus();
     createStepPanel();
+    followFocus();
     followDocument();
 }
 

@@ -111,6 +111,8 @@ private:
     void openRecent(const QString& name);
     // stepcommands.cpp
     void createStepPanel();
+    // focusring.cpp: frames the step panel's widget that has the focus.
+    void followFocus();
     void startSteps();
     // The menu items and the panel follow the state of the steps.
     void steppingChanged();
