@@ -261,6 +261,7 @@ TEST_F(KeysTest, TabMovesTheFocusBetweenTheViewAndTheStepPanelWithAFrame)
     auto framePixel = [this]() { return View()->grab().toImage().pixel(0, View()->viewHeight() / 2); };
     const QRgb highlight = View()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
     EXPECT_EQ(framePixel(), highlight) << "the focused view shows a frame";
+    EXPECT_FALSE(Child<QFocusFrame>("focusRing")->isVisible());
     Act("actionShowStepPanel")->trigger();
     ASSERT_TRUE(Dock()->isVisible());
     View()->setFocus();

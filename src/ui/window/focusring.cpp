@@ -30,6 +30,7 @@ void MainWindow::followFocus()
 {
     auto* ring = new FocusRing(this);
     ring->setObjectName("focusRing");
+    ring->hide();  // until a widget of the panel has the focus
     connect(qApp, &QApplication::focusChanged, ring, [this, ring](QWidget*, QWidget* now) {
         ring->setWidget(now && m_stepDock->isAncestorOf(now) ? now : nullptr);
     });
