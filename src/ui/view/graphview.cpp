@@ -40,7 +40,7 @@ GraphView::GraphView(GraphDocument& document, SearchSteps& steps, QWidget* paren
     followDocument();
     installEventFilter(this);
     showPointerCell(-1, -1);
-    updateAccessibleText();
+    installAccessibility();
 }
 
 GraphView::~GraphView() = default;

@@ -103,6 +103,9 @@ public:
     void editName(ZNode* vertex);
     // The status bar's text for the pointer's cell and the zoom, as last sent.
     QString pointerStatus() const { return m_pointerStatus; }
+    // What a screen reader reads as the view's name and description.
+    QString accessibleNameText() const;
+    QString accessibleDescriptionText() const;
     // The frame drawn inside the view's edges while it has the focus.
     static constexpr int FocusFrameWidth = 2;
 
@@ -155,7 +158,8 @@ private:
     // cell with it; refused onto a cell that holds a vertex.
     void moveVertex(int dCol, int dRow);
     // viewaccess.cpp
-    // Tells a screen reader the cursor cell, the graph's size and the search.
+    static void installAccessibility();
+    // Tells a listening screen reader that the name or description changed.
     void updateAccessibleText();
     QString cursorCellText() const;
     // graphview.cpp
@@ -199,6 +203,7 @@ private:
     QPoint m_actualBarPositions;
     QPoint m_wheelRest;  // wheel turns not yet a whole notch
     QString m_pointerStatus;
+    QString m_toldDescription;  // as a screen reader last heard it
 
     NameEditor* m_nameEditor = nullptr;
     std::unique_ptr<EditTool> m_editTool;

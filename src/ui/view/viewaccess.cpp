@@ -1,15 +1,41 @@
 // What a screen reader reads of the graph view: its accessible name tells
 // the cursor cell and what is in it ("Graf, sel (3, 4): verteks A, 2 rusuk,
 // START"), its description the graph's size and the result of the last
-// search. Both follow the cursor cell and the document.
+// search. Both follow the cursor cell and the document. The texts are made
+// when a reader asks for them (an empty cell looks through every edge); the
+// view only tells that they changed.
 #include "graphview.h"
 
 #include "graphdocument.h"
 #include "searchsteps.h"
 
+#include <QAccessibleWidget>
+
 #include <cstddef>
 
 namespace {
+
+class GraphViewAccessible : public QAccessibleWidget {
+public:
+    explicit GraphViewAccessible(GraphView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        const auto* view = static_cast<const GraphView*>(widget());
+        if (which == QAccessible::Name)
+            return view->accessibleNameText();
+        if (which == QAccessible::Description)
+            return view->accessibleDescriptionText();
+        return QAccessibleWidget::text(which);
+    }
+};
+
+QAccessibleInterface* GraphViewAccessibleFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("GraphView") && object && object->isWidgetType())
+        return new GraphViewAccessible(static_cast<GraphView*>(object));
+    return nullptr;
+}
 
 // A vertex's name as a reader says it: at most 100 characters.
 QString SpokenName(const ZNode& v)
@@ -48,12 +74,22 @@ QString GraphView::cursorCellText() const
     return tr("kosong");
 }
 
-void GraphView::updateAccessibleText()
+void GraphView::installAccessibility()
 {
-    const QString name =
-        tr("Graf, sel (%1, %2): %3").arg(m_cursor.Col).arg(m_cursor.Row).arg(cursorCellText());
-    if (name != accessibleName())
-        setAccessibleName(name);
+    static const bool installed = [] {
+        QAccessible::installFactory(GraphViewAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString GraphView::accessibleNameText() const
+{
+    return tr("Graf, sel (%1, %2): %3").arg(m_cursor.Col).arg(m_cursor.Row).arg(cursorCellText());
+}
+
+QString GraphView::accessibleDescriptionText() const
+{
     const ZGraph& graph = m_document.Graph();
     QString description = tr("%1 verteks, %2 rusuk.").arg(graph.Nodes.size()).arg(graph.Connectors.size());
     const ZNode* start = m_document.StartNode();
@@ -63,6 +99,18 @@ void GraphView::updateAccessibleText()
         description += ' ' + tr("Jalur terpendek: %1 rusuk.").arg(m_document.Path().size() - 1);
     else if (start && start->Tag > 0 && m_document.EndNode() && m_document.EndNode()->Tag == 0)
         description += ' ' + tr("Tidak ada jalur dari START ke FINISH.");
-    if (description != accessibleDescription())
-        setAccessibleDescription(description);
+    return description;
+}
+
+void GraphView::updateAccessibleText()
+{
+    // Cheap: the texts are made only when a reader asks.
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    const QString description = accessibleDescriptionText();
+    if (description == m_toldDescription)
+        return;
+    m_toldDescription = description;
+    QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&told);
 }
