@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QUndoStack>
 
+#include <map>
+
 namespace {
 
 class KeysTest : public WindowTest {
@@ -294,7 +296,26 @@ TEST_F(KeysTest, F1OpensTheHelp)
             help = viewer;
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(dialogs.Errors.empty());
-    EXPECT_TRUE(help->Browser()->toPlainText().contains("Ctrl+Q"));
+    // The help names every key of the window and the view, in its words.
+    const QString text = help->Browser()->toPlainText();
+    const std::map<QString, QString> words = {
+        {"Del", "Delete"}, {"PgUp", "Page Up"}, {"PgDown", "Page Down"}, {"Menu", "menu konteks"},
+        {"Left", "panah"}, {"Right", "panah"}, {"Up", "panah"}, {"Down", "panah"},
+    };
+    QStringList keys = {"Insert", "F2", "Enter", "Alt+panah", "Tab", "Shift+Tab"};  // the view's own
+    for (const QAction* action : form.findChildren<QAction*>())
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            QStringList parts = shortcut.toString(QKeySequence::PortableText).split('+');
+            if (parts.last().isEmpty())  // "Ctrl++"
+                parts = QStringList{parts.first(), "+"};
+            auto word = words.find(parts.last());
+            if (word != words.end())
+                parts.last() = word->second;
+            keys << parts.join('+');
+        }
+    for (const QString& key : keys)
+        EXPECT_TRUE(text.contains(key)) << key.toStdString();
+    EXPECT_TRUE(keys.contains("Ctrl+Q") && keys.contains("F1") && keys.contains("Ctrl+panah"));
     help->close();
 }
 
