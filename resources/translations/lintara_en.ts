@@ -180,6 +180,61 @@ Save it now?</translation>
     </message>
 </context>
 <context>
+    <name>GraphView</name>
+    <message>
+        <source>tanpa nama (%1, %2)</source>
+        <translation>unnamed (%1, %2)</translation>
+    </message>
+    <message>
+        <source>verteks tanpa nama</source>
+        <translation>unnamed vertex</translation>
+    </message>
+    <message>
+        <source>verteks %1</source>
+        <translation>vertex %1</translation>
+    </message>
+    <message>
+        <source>%1 rusuk</source>
+        <translation>%1 edges</translation>
+    </message>
+    <message>
+        <source>tingkat %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>dipilih</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>dilalui rusuk %1 - %2</source>
+        <translation>on the edge %1 - %2</translation>
+    </message>
+    <message>
+        <source>kosong</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Graf, sel (%1, %2): %3</source>
+        <translation>Graph, cell (%1, %2): %3</translation>
+    </message>
+    <message>
+        <source>%1 verteks, %2 rusuk.</source>
+        <translation>%1 vertices, %2 edges.</translation>
+    </message>
+    <message>
+        <source>Pencarian langkah demi langkah, langkah %1.</source>
+        <translation>Search step by step, step %1.</translation>
+    </message>
+    <message>
+        <source>Jalur terpendek: %1 rusuk.</source>
+        <translation>Shortest path: %1 edges.</translation>
+    </message>
+    <message>
+        <source>Tidak ada jalur dari START ke FINISH.</source>
+        <translation>No path from START to FINISH.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Menurut sistem</source>
@@ -419,6 +474,18 @@ Save it now?</translation>
     <message>
         <source>Bandingkan perlu verteks awal (START) dan verteks akhir (FINISH).</source>
         <translation>Compare needs a start vertex (START) and an end vertex (FINISH).</translation>
+    </message>
+    <message>
+        <source>Buka terbaru</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message>
+        <source>Kosongkan daftar</source>
+        <translation>Clear List</translation>
+    </message>
+    <message>
+        <source>Arsip %1 tidak ada lagi; arsip itu dihapus dari daftar &quot;Buka terbaru&quot;.</source>
+        <translation>The file %1 is no longer there; it was taken off the &quot;Open Recent&quot; list.</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@ TEST_F(EnglishWindowTest, TitlesMenusAndBoxesSpeakEnglish)
     EXPECT_EQ(form.windowTitle(), "Vertex Editor");
     EXPECT_EQ(Titles(form.menuBar()->actions()), QStringList({"&File", "&Edit", "&View", "&Search!", "&Algorithm", "S&teps", "&Help"}));
     EXPECT_EQ(Titles(form.findChild<QMenu*>("menuFile")->actions()),
-              QStringList({"New", "Open...", "&Save", "Save &As...", "Import...", "Export...", "Print...", "-", "Quit"}));
+              QStringList({"New", "Open...", "Open Recent", "&Save", "Save &As...", "Import...", "Export...", "Print...", "-", "Quit"}));
     EXPECT_EQ(Titles(form.findChild<QMenu*>("menuHelp")->actions()), QStringList({"Contents", "&Language", "About..."}));
     EXPECT_EQ(Titles(form.findChild<QMenu*>("menuLanguage")->actions()),
               QStringList({"As the system says", "Bahasa Indonesia", "English"}));

@@ -48,9 +48,11 @@ TEST_F(WindowTest, HasTheMenusAndStateOfANewWindow)
     EXPECT_EQ(Act("actionUndo")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
     EXPECT_EQ(Act("actionRedo")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(Captions(Menu("menuFile")->actions()),
-              QStringList({"Baru", "Buka...", "&Simpan", "Simpan seb&agai...", "Impor...", "Ekspor...", "Cetak...", "-",
-                         "Keluar"}));
+              QStringList({"Baru", "Buka...", "Buka terbaru", "&Simpan", "Simpan seb&agai...", "Impor...", "Ekspor...",
+                           "Cetak...", "-", "Keluar"}));
     EXPECT_EQ(Captions(Menu("menuHelp")->actions()), QStringList({"Isi", "Ba&hasa", "Tentang kami..."}));
+    EXPECT_EQ(Act("actionQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(Act("actionHelpContents")->shortcut(), QKeySequence("F1"));
     EXPECT_EQ(Act("actionNew")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(Act("actionOpen")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(Act("actionSave")->shortcut(), QKeySequence("Ctrl+S"));

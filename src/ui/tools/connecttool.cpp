@@ -43,7 +43,11 @@ void ConnectTool::mousePressed(QMouseEvent* event)
 void ConnectTool::finishAt(int x, int y)
 {
     view().setCursorCell(view().pickCell(x, y));
-    const Cell cell = view().cursorCell();
+    finishAt(view().cursorCell());
+}
+
+void ConnectTool::finishAt(Cell cell)
+{
     ZNode* from = m_from;
     ZNode* to = document().NodeAt(cell.Col, cell.Row);
     m_from = nullptr;
@@ -59,7 +63,17 @@ void ConnectTool::finishAt(int x, int y)
 void ConnectTool::mouseMoved(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    const Cell cell = view().grid().ClientToCell(p.x(), p.y());
+    track(view().grid().ClientToCell(p.x(), p.y()));
+}
+
+void ConnectTool::cursorMoved(Cell cell)
+{
+    if (m_from)
+        track(cell);
+}
+
+void ConnectTool::track(Cell cell)
+{
     if (cell == m_track)
         return;
     drawBand(m_track);

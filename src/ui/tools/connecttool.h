@@ -1,7 +1,8 @@
-// Connecting two vertices: started by the popup's "Hubungi verteks" or by
-// Shift+press on a vertex. A rubber-band line follows the pointer from the
-// first vertex; a left press on another vertex makes the edge, a left press
-// anywhere else gives up. Started by Shift+press, the connection ends where
+// Connecting two vertices: started by the popup's "Hubungi verteks", by
+// Shift+press on a vertex or by Enter on the cursor cell's vertex. A
+// rubber-band line follows the pointer, or the cursor cell as the keys move
+// it, from the first vertex; a left press or Enter on another vertex makes
+// the edge, a left press or Enter anywhere else gives up. Started by Shift+press, the connection ends where
 // the button is released, unless that is the first vertex itself: then it
 // goes on as from the popup. A right press abandons it and opens the popup.
 #pragma once
@@ -20,6 +21,9 @@ public:
     void mousePressed(QMouseEvent* event) override;
     void mouseMoved(QMouseEvent* event) override;
     void mouseReleased(QMouseEvent* event) override;
+    void cursorMoved(Cell cell) override;
+    // Ends the connection at the cell: an edge to the vertex there, if any.
+    void finishAt(Cell cell);
     void drawFeedback() override;
     void cancel() override;
     bool busy() const override { return m_from != nullptr; }
@@ -28,6 +32,8 @@ private:
     // Ends the connection at the pixel: an edge to the vertex there, if any.
     void finishAt(int x, int y);
     void drawBand(Cell to);
+    // Moves the band's far end to the cell.
+    void track(Cell cell);
 
     ZNode* m_from = nullptr;
     Cell m_fromCell{0, 0};

@@ -4,6 +4,8 @@
 // everything it had under way (a right press, a new graph, an undo).
 #pragma once
 
+#include "cellgrid.h"
+
 class GraphDocument;
 class GraphView;
 class QMouseEvent;
@@ -23,6 +25,8 @@ public:
     virtual void mouseDoubleClicked(QMouseEvent* event) { mousePressed(event); }
     // The Delete key.
     virtual void deletePressed() {}
+    // A key moved the cursor cell to the cell.
+    virtual void cursorMoved(Cell) {}
     // True while the tool has something under way that cancel() would undo.
     virtual bool busy() const = 0;
     // Draws the feedback again over a picture that was drawn anew.

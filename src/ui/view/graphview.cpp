@@ -40,6 +40,7 @@ GraphView::GraphView(GraphDocument& document, SearchSteps& steps, QWidget* paren
     followDocument();
     installEventFilter(this);
     showPointerCell(-1, -1);
+    installAccessibility();
 }
 
 GraphView::~GraphView() = default;
@@ -59,20 +60,26 @@ void GraphView::followDocument()
         if (what & GraphDocument::Structure)
             updateScrollBars();
         repaintAll();
+        updateAccessibleText();
     });
     connect(&m_document, &GraphDocument::SelectionChanged, this, [this](ZNodeConnector* old, ZNodeConnector* now) {
         for (ZNodeConnector* e : {old, now})
             if (e)
                 flush(m_painter->DrawConnector(m_image, *e, paintGrid(), LintaraPaintColors(palette())));
     });
+    connect(&m_document, &GraphDocument::NodeSelectionChanged, this, &GraphView::updateAccessibleText);
     connect(&m_document, &GraphDocument::ReferencesDropped, this, &GraphView::dropReferences);
     // The steps hear of the document's changes before the view repaints:
     // they were made before the view.
     connect(&m_steps, &SearchSteps::Stepped, this, [this](LevelSpan changed) {
         m_painter->LevelsChanged(changed.begin(), changed.end());
         repaintAll();
+        updateAccessibleText();
     });
-    connect(&m_steps, &SearchSteps::StateChanged, this, &GraphView::repaintAll);
+    connect(&m_steps, &SearchSteps::StateChanged, this, [this]() {
+        repaintAll();
+        updateAccessibleText();
+    });
 }
 
 void GraphView::dropReferences()
@@ -82,37 +89,6 @@ void GraphView::dropReferences()
     m_tool->cancel();
     setTool(m_editTool.get());
     m_nameEditor->abandon();
-}
-
-void GraphView::createKeys()
-{
-    auto key = [this](const char* name, QKeySequence shortcut, std::function<void()> run) {
-        auto* action = new QAction(this);
-        action->setObjectName(name);
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [run]() { RunHandler(run); });
-        addAction(action);
-    };
-    key("cursorLeftKey", QKeySequence(Qt::CTRL | Qt::Key_Left), [this]() { moveCursorCell(-1, 0); });
-    key("cursorRightKey", QKeySequence(Qt::CTRL | Qt::Key_Right), [this]() { moveCursorCell(1, 0); });
-    key("cursorUpKey", QKeySequence(Qt::CTRL | Qt::Key_Up), [this]() { moveCursorCell(0, -1); });
-    key("cursorDownKey", QKeySequence(Qt::CTRL | Qt::Key_Down), [this]() { moveCursorCell(0, 1); });
-    key("popupKey", QKeySequence(Qt::Key_Menu), [this]() {
-        const PixelPoint centre = grid().CellCentre(m_cursor.Col, m_cursor.Row);
-        if (m_nameEditor->isVisible())
-            m_nameEditor->finish(true);
-        else
-            openPopup(QPoint(static_cast<int>(centre.X), static_cast<int>(centre.Y)));
-    });
-}
-
-void GraphView::moveCursorCell(int dCol, int dRow)
-{
-    auto moved = [](std::int32_t v, int d) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{v} + d, INT32_MIN, INT32_MAX));
-    };
-    setCursorCell(Cell{moved(m_cursor.Col, dCol), moved(m_cursor.Row, dRow)});
 }
 
 void GraphView::openPopup(QPoint at)
@@ -149,6 +125,10 @@ void GraphView::deletePressed()
 
 void GraphView::keyPressEvent(QKeyEvent* event)
 {
+    bool used = false;
+    handle([&]() { used = editKey(*event); });
+    if (used)
+        return;
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
@@ -159,6 +139,18 @@ void GraphView::keyPressEvent(QKeyEvent* event)
         else
             m_document.ClearSelection();
     });
+}
+
+void GraphView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();  // the focus frame
+}
+
+void GraphView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void GraphView::endTool()
@@ -312,6 +304,16 @@ void GraphView::paintEvent(QPaintEvent* event)
     const QRect source(shown.topLeft() * m_ratio, shown.size() * m_ratio);
     QPainter painter(this);
     painter.drawImage(shown, m_image, source);
+    // The focus frame: two pixels of the highlight colour inside the edges
+    // of the view that the scroll bars leave free.
+    if (hasFocus()) {
+        const QColor frame = palette().color(QPalette::Active, QPalette::Highlight);
+        const int w = viewWidth(), h = viewHeight();
+        painter.fillRect(QRect(0, 0, w, FocusFrameWidth), frame);
+        painter.fillRect(QRect(0, h - FocusFrameWidth, w, FocusFrameWidth), frame);
+        painter.fillRect(QRect(0, 0, FocusFrameWidth, h), frame);
+        painter.fillRect(QRect(w - FocusFrameWidth, 0, FocusFrameWidth, h), frame);
+    }
 }
 
 void GraphView::resizeEvent(QResizeEvent* event)
@@ -345,6 +347,7 @@ void GraphView::setCursorCell(Cell cell)
     drawCursorCell();
     m_cursor = cell;
     drawCursorCell();
+    updateAccessibleText();
 }
 
 Cell GraphView::pickCell(std::int64_t x, std::int64_t y) const

@@ -9,6 +9,12 @@
 // edit tool (the seed's mouse rules) is active unless another tool is under
 // way, and a tool that ends or is cancelled hands back to it.
 //
+// The keyboard edits at the cursor cell (viewkeys.cpp): Ctrl+arrows move it
+// and scroll it into view, Insert adds a vertex there, F2 names its vertex,
+// Enter connects, Alt+arrows move its vertex. The view's accessible name and
+// description tell a screen reader what the cursor cell holds, the graph's
+// size and the search's result (viewaccess.cpp).
+//
 // On a high-density screen the image has ratio() pixels to a widget pixel a
 // side (the screen's device pixel ratio rounded to a whole number, where the
 // zoom can draw at it): image coordinates are widget coordinates times ratio().
@@ -61,6 +67,8 @@ public:
     // --- the cursor cell and hit testing ---
     Cell cursorCell() const { return m_cursor; }
     void setCursorCell(Cell cell);
+    // Scrolls the view by whole line steps until the cursor cell shows.
+    void scrollToCursorCell();
     // The cell a click or the status bar takes for the pixel: when cells
     // share it, the first of them (row by row) that holds a vertex, else the
     // top-left one.
@@ -95,6 +103,11 @@ public:
     void editName(ZNode* vertex);
     // The status bar's text for the pointer's cell and the zoom, as last sent.
     QString pointerStatus() const { return m_pointerStatus; }
+    // What a screen reader reads as the view's name and description.
+    QString accessibleNameText() const;
+    QString accessibleDescriptionText() const;
+    // The frame drawn inside the view's edges while it has the focus.
+    static constexpr int FocusFrameWidth = 2;
 
 signals:
     // The pointer's cell (while it is over the view) and the zoom, as the
@@ -109,7 +122,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Escape: ends what a tool has under way, else clears the selection.
+    // Insert, F2, Enter and Alt+arrows: the edits at the cursor cell.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -125,10 +141,28 @@ private:
     void zoomTo(Zoom zoom, PixelPoint about);
     void wheelZoom(const QWheelEvent& event);
     void showPointerCell(int x, int y);
-    // graphview.cpp
+    // viewkeys.cpp
     void createKeys();
-    // Ctrl+arrow: the cursor cell moves by one cell.
+    // Ctrl+arrow: the cursor cell moves by one cell and shows.
     void moveCursorCell(int dCol, int dRow);
+    // True when the key was one of the edits at the cursor cell.
+    bool editKey(const QKeyEvent& event);
+    // Insert: a vertex on the cursor cell, where "Tambah verteks" would add one.
+    void insertVertex();
+    // F2: the name editor on the cursor cell's vertex.
+    void renameVertex();
+    // Enter: starts an edge at the cursor cell's vertex, or ends the one
+    // under way there.
+    void connectAtCursor();
+    // Alt+arrow: the cursor cell's vertex moves by one cell, and the cursor
+    // cell with it; refused onto a cell that holds a vertex.
+    void moveVertex(int dCol, int dRow);
+    // viewaccess.cpp
+    static void installAccessibility();
+    // Tells a listening screen reader that the name or description changed.
+    void updateAccessibleText();
+    QString cursorCellText() const;
+    // graphview.cpp
     void followDocument();
     void dropReferences();
     void paintPicture();
@@ -169,6 +203,7 @@ private:
     QPoint m_actualBarPositions;
     QPoint m_wheelRest;  // wheel turns not yet a whole notch
     QString m_pointerStatus;
+    QString m_toldDescription;  // as a screen reader last heard it
 
     NameEditor* m_nameEditor = nullptr;
     std::unique_ptr<EditTool> m_editTool;

@@ -31,6 +31,9 @@ void NameEditor::finish(bool keepName)
 {
     ZNode* target = m_vertex;
     m_vertex = nullptr;
+    // The keys go back to the view, not on to the next widget.
+    if (isVisible())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
     hide();
     if (keepName && target && isModified())
         m_document.SetName(target, text().toStdString());
@@ -42,6 +45,8 @@ void NameEditor::abandon()
     if (!m_vertex)
         return;
     m_vertex = nullptr;
+    if (isVisible())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
     hide();
 }
 

@@ -75,10 +75,14 @@ void MainWindow::load(const QString& name)
     } catch (const FileError&) {
     }
     if (format && (*format != GraphFormat::Grf || IsGzipFile(localName))) {
-        importFile(name, *format);
-        return;
+        if (!importFile(name, *format))
+            return;
+    } else {
+        m_document->Load(name, readMessageBoxes());
     }
-    m_document->Load(name, readMessageBoxes());
+    // Read, or reported line by line: a file that could not be opened at all
+    // has thrown before.
+    rememberFile(name);
 }
 
 void MainWindow::newFile()
@@ -106,6 +110,7 @@ bool MainWindow::save()
     if (m_document->FileName().isEmpty())
         return false;
     m_document->SaveToFile(m_document->FileName());
+    rememberFile(m_document->FileName());
     return true;
 }
 

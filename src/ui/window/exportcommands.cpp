@@ -73,7 +73,7 @@ void MainWindow::importFile()
     importFile(chosen, format);
 }
 
-void MainWindow::importFile(const QString& name, GraphFormat format)
+bool MainWindow::importFile(const QString& name, GraphFormat format)
 {
     // The file is read whole into a graph of its own: a file that cannot
     // be read, or a read that is cancelled, leaves the document as it is.
@@ -82,15 +82,16 @@ void MainWindow::importFile(const QString& name, GraphFormat format)
         read = ReadGraphInBackground(this, LocalName(name), format, tr("Membaca %1...").arg(name));
     } catch (const FormatError& error) {
         Dialogs().ErrorBox(this, BoxText(WindowMessage(std::string(error.what()))), caption());
-        return;
+        return false;
     }
     if (!read)
-        return;
+        return false;
     const MessageHandler show = readMessageBoxes();
     for (const std::string& message : read->Messages)
         show(message);
     m_document->Import(*read->Graph);
     showFileName();
+    return true;
 }
 
 void MainWindow::exportFile()

@@ -46,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     createMenus();
     createAlgorithmMenu();
     createStepPanel();
+    followFocus();
     followDocument();
 }
 
@@ -80,7 +81,7 @@ void MainWindow::createMenus()
         {"menuFile", "actionExport", QT_TR_NOOP("Ekspor..."), {}, [this]() { exportFile(); }},
         {"menuFile", "actionPrint", QT_TR_NOOP("Cetak..."), Keys{Qt::CTRL | Qt::Key_P}, [this]() { print(); }},
         {"menuFile", nullptr, nullptr, {}, {}},
-        {"menuFile", "actionQuit", QT_TR_NOOP("Keluar"), {}, [this]() { close(); }},
+        {"menuFile", "actionQuit", QT_TR_NOOP("Keluar"), Keys{Qt::CTRL | Qt::Key_Q}, [this]() { close(); }},
         // "Urungkan" and "Ulangi" name the step they would take back or
         // make again, and are disabled when there is none.
         {"menuEdit", "actionUndo", QT_TR_NOOP("Urungkan"), Keys{Qt::CTRL | Qt::Key_Z}, [this]() { m_document->Undo(); }},
@@ -111,7 +112,7 @@ void MainWindow::createMenus()
         {"menuSteps", nullptr, nullptr, {}, {}},
         {"menuSteps", "actionAllPaths", QT_TR_NOOP("Semua jalur terpendek"), {}, {}},
         {"menuSteps", "actionLevelColours", QT_TR_NOOP("Warnai menurut tingkat"), {}, {}},
-        {"menuHelp", "actionHelpContents", QT_TR_NOOP("Isi"), {}, [this]() { showHelp(); }},
+        {"menuHelp", "actionHelpContents", QT_TR_NOOP("Isi"), Keys{Qt::Key_F1}, [this]() { showHelp(); }},
         {"menuHelp", "actionAbout", QT_TR_NOOP("Tentang kami..."), {}, [this]() { showAbout(); }},
     };
     // The menus appear on the menu bar in the order of the rows above. Their
@@ -141,6 +142,7 @@ void MainWindow::createMenus()
     // "Bahasa" before the last item, "Tentang kami...".
     QMenu* help = findChild<QMenu*>("menuHelp");
     help->insertMenu(action("actionAbout"), CreateLanguageMenu(help, this));
+    createRecentMenu();
     followUndoStack();
 }
 

@@ -11,6 +11,7 @@
 //   stepcommands.cpp      the search step by step: menu "Langkah" and its panel
 //   algorithmcommands.cpp menu "Algoritme": the search to run, "Bandingkan"
 //   clipboardcommands.cpp "Potong", "Salin", "Tempel"
+//   recentcommands.cpp    "Buka terbaru"
 #pragma once
 
 #include "algorithms.h"
@@ -97,16 +98,24 @@ private:
     void setUpExportDialogs();
     void importFile();
     // Reads a file of another format into the document as a new unsaved
-    // graph without a file name; errors are shown.
-    void importFile(const QString& name, GraphFormat format);
+    // graph without a file name; errors are shown. False when nothing was read.
+    bool importFile(const QString& name, GraphFormat format);
     void exportFile();
     void print();
     // clipboardcommands.cpp
     void copySelection();
     void cutSelection();
     void paste();
+    // recentcommands.cpp
+    void createRecentMenu();
+    void fillRecentMenu();
+    // Puts the file first in "Buka terbaru".
+    void rememberFile(const QString& name);
+    void openRecent(const QString& name);
     // stepcommands.cpp
     void createStepPanel();
+    // focusring.cpp: frames the step panel's widget that has the focus.
+    void followFocus();
     void startSteps();
     // The menu items and the panel follow the state of the steps.
     void steppingChanged();
@@ -125,6 +134,7 @@ private:
     QDockWidget* m_stepDock = nullptr;
     StepPanel* m_stepPanel = nullptr;
     CompareDialog* m_compare = nullptr;
+    QMenu* m_recentMenu = nullptr;
     FileDialogSettings m_openDialog;
     FileDialogSettings m_saveDialog;
     FileDialogSettings m_importDialog;
