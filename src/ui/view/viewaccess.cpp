@@ -93,8 +93,8 @@ QString GraphView::accessibleDescriptionText() const
     const ZGraph& graph = m_document.Graph();
     QString description = tr("%1 verteks, %2 rusuk.").arg(graph.Nodes.size()).arg(graph.Connectors.size());
     const ZNode* start = m_document.StartNode();
-    if (m_steps.Active())
-        description += ' ' + tr("Pencarian langkah demi langkah, langkah %1.").arg(m_steps.Stepper()->Step());
+    if (m_steps.Active() && m_steps.HasSteps())
+        description += ' ' + tr("Pencarian langkah demi langkah, langkah %1.").arg(m_steps.Step());
     else if (!m_document.Path().empty())
         description += ' ' + tr("Jalur terpendek: %1 rusuk.").arg(m_document.Path().size() - 1);
     else if (start && start->Tag > 0 && m_document.EndNode() && m_document.EndNode()->Tag == 0)
