@@ -9,6 +9,7 @@
 #include "lookandfeel.h"
 #include "searchview.h"
 
+#include <algorithm>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -55,7 +56,9 @@ protected:
         QListWidget* list = Panel()->PseudocodeList;
         list->scrollToItem(list->item(line));
         const QRect r = list->visualItemRect(list->item(line));
-        return list->viewport()->grab().toImage().pixel(r.right() - 4, r.center().y());
+        // The row's first pixel: background before the text, inside the
+        // viewport however narrow the dock and however long the line.
+        return list->viewport()->grab().toImage().pixel(std::max(r.left(), 0) + 1, r.center().y());
     }
     CompareDialog* Compare() const { return form.findChild<CompareDialog*>(); }
 };

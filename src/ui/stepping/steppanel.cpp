@@ -12,20 +12,27 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
+
+#include <algorithm>
 
 namespace {
 
-// The pseudocode: as high as all its lines and, where the dock allows, as
-// wide as the longest; narrower, it scrolls sideways.
+// The pseudocode: as high as all its lines; it asks for no more width than
+// the rest of the panel, so that the dock leaves the canvas its room in a
+// small window, and scrolls sideways until the user widens the dock.
 class PseudocodeView : public QListWidget {
 public:
     using QListWidget::QListWidget;
+    static constexpr int MostWidth = 240;
     QSize sizeHint() const override
     {
         const int frame = 2 * frameWidth();
         const int rows = count() == 0 ? 0 : sizeHintForRow(0) * count();
-        return QSize(sizeHintForColumn(0) + frame + 4, rows + frame + 4);
+        const int width = sizeHintForColumn(0) + frame + 4;
+        const int bar = width > MostWidth ? horizontalScrollBar()->sizeHint().height() : 0;
+        return QSize(std::min(width, MostWidth), rows + frame + 4 + bar);
     }
     QSize minimumSizeHint() const override { return QSize(120, sizeHint().height()); }
 };
