@@ -19,14 +19,6 @@ namespace {
 
 using Path = std::vector<ZNode*>;
 
-std::vector<std::int32_t> TagsOf(const ZGraph& g)
-{
-    std::vector<std::int32_t> tags;
-    for (ZNode* v : g.Nodes)
-        tags.push_back(v->Tag);
-    return tags;
-}
-
 // The Tags of a search other than BFS: exactly the settled vertices carry
 // their place in the settled order.
 void ExpectSettledOrderInTags(const ZGraph& g, const SearchRun& run)

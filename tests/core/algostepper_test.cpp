@@ -18,14 +18,6 @@ namespace {
 
 using Path = std::vector<ZNode*>;
 
-std::vector<std::int32_t> TagsOf(const ZGraph& g)
-{
-    std::vector<std::int32_t> tags;
-    for (ZNode* v : g.Nodes)
-        tags.push_back(v->Tag);
-    return tags;
-}
-
 // What a step shows, as far as the window can see it.
 struct Shown {
     std::vector<std::int32_t> Tags;
@@ -98,15 +90,17 @@ void CheckStepping(ZGraph& g, Algorithm a, const std::string& where)
                 ASSERT_TRUE(st.InFrontier(*v));
         for (ZNode* v : st.Changed())
             ASSERT_TRUE(std::find(g.Nodes.begin(), g.Nodes.end(), v) != g.Nodes.end());
-        if (!st.AtEnd())
+        if (!st.AtEnd()) {
             ASSERT_TRUE(g.Path.empty());
+        }
     }
     EXPECT_EQ(st.Step(), st.LastStep());
     EXPECT_EQ(TagsOf(g), finalTags);
     EXPECT_EQ(g.Path, whole.Path);
     EXPECT_EQ(st.SettledCount(), whole.Settled.size());
-    if (a != Algorithm::Bfs)
+    if (a != Algorithm::Bfs) {
         EXPECT_EQ(st.Line(), whole.Path.empty() ? PseudocodeLines(a) - 1 : a == Algorithm::Dijkstra || a == Algorithm::AStar ? 5 : a == Algorithm::Dfs ? 4 : 7);
+    }
     while (st.Back())
         ASSERT_EQ(Look(g, st), seen[static_cast<std::size_t>(st.Step())]) << "back at step " << st.Step();
     // Jumps both ways land on the same states.

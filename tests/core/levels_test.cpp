@@ -18,14 +18,6 @@ namespace {
 using Tags = std::vector<std::int32_t>;
 using EdgeSet = std::set<const ZNodeConnector*>;
 
-Tags TagsOf(const ZGraph& g)
-{
-    Tags tags;
-    for (ZNode* v : g.Nodes)
-        tags.push_back(v->Tag);
-    return tags;
-}
-
 // What step shows of the full result: levels above step + 1 are hidden.
 Tags TagsAtStep(Tags tags, std::int32_t step)
 {

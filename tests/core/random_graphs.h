@@ -5,6 +5,7 @@
 
 #include "graph.h"
 
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -44,4 +45,13 @@ inline std::pair<ZNode*, ZNode*> MakeRandomSearchGraph(std::mt19937& rng, ZGraph
     if (s == e)
         return {nullptr, nullptr};
     return {s, e};
+}
+
+// The Tag of every vertex, in list order.
+inline std::vector<std::int32_t> TagsOf(const ZGraph& g)
+{
+    std::vector<std::int32_t> tags;
+    for (ZNode* v : g.Nodes)
+        tags.push_back(v->Tag);
+    return tags;
 }

@@ -13,14 +13,6 @@ namespace {
 
 using Path = std::vector<ZNode*>;
 
-std::vector<std::int32_t> TagsOf(const ZGraph& g)
-{
-    std::vector<std::int32_t> tags;
-    for (ZNode* v : g.Nodes)
-        tags.push_back(v->Tag);
-    return tags;
-}
-
 // A chain of count vertices along row 0, joined in order.
 std::vector<ZNode*> Chain(ZGraph& g, int count)
 {
