@@ -12,6 +12,7 @@
 #include "picturefile.h"
 #include "search.h"
 
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -93,15 +94,3 @@ void BM_WholeMazePdf(benchmark::State& state)
 BENCHMARK(BM_WholeMazePdf)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,8 +15,9 @@
 #include "search.h"
 #include "zoom.h"
 
-#include <QGuiApplication>
 #include <QImage>
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -226,15 +227,3 @@ void BM_RepaintHugeLabel(benchmark::State& state)
 BENCHMARK(BM_RepaintHugeLabel)->ArgName("inside")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

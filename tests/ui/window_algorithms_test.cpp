@@ -28,13 +28,6 @@ const QByteArray TwoWays = "START 0 0 S\nNODE 5 8 H\nNODE 3 0 B\nNODE 6 0 C\nFIN
 
 class AlgorithmsTest : public WindowTest {
 protected:
-    std::vector<std::int32_t> Tags()
-    {
-        std::vector<std::int32_t> tags;
-        for (const ZNode* v : Graph().Nodes)
-            tags.push_back(v->Tag);
-        return tags;
-    }
     // The path as the names of its vertices, end first.
     QStringList PathNames()
     {

@@ -44,6 +44,14 @@ protected:
 
     GraphDocument& Doc() { return form.document(); }
     const ZGraph& Graph() { return form.document().Graph(); }
+    // The Tag of every vertex, in list order.
+    std::vector<std::int32_t> Tags()
+    {
+        std::vector<std::int32_t> tags;
+        for (const ZNode* v : Graph().Nodes)
+            tags.push_back(v->Tag);
+        return tags;
+    }
 
     template <class T>
     T* Child(const char* name) const

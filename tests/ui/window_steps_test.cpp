@@ -20,13 +20,6 @@ const QByteArray WorkedExample = "START 1 1 A\nNODE 4 1 \nNODE 4 5 Pasar Baru\nF
 
 class StepsTest : public WindowTest {
 protected:
-    std::vector<std::int32_t> Tags()
-    {
-        std::vector<std::int32_t> tags;
-        for (const ZNode* v : Graph().Nodes)
-            tags.push_back(v->Tag);
-        return tags;
-    }
     QStringList FrontierListed()
     {
         QStringList items;
