@@ -2,6 +2,7 @@
 // the window's texts in English, the readers' messages and Qt's dialogs in
 // the window's language, while the readers' own texts stay as they are.
 #include "window_fixture.h"
+#include "write_file.h"
 
 #include "Utilfuncs.h"
 #include "programlanguage.h"
@@ -83,14 +84,7 @@ protected:
 
     void TearDown() override { SetLanguageSetting(""); }
 
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return WriteFileIn(dir, name, bytes); }
     QAction* Act(const char* name) const { return form.findChild<QAction*>(name); }
     QString ImportError(const QString& name, const QByteArray& bytes)
     {

@@ -7,6 +7,7 @@
 #include "graphfile.h"
 #include "recoverycopy.h"
 #include "recoveryfiles.h"
+#include "write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,14 +68,7 @@ protected:
     // Below a folder that does not exist yet: the copy makes both.
     QString Folder() const { return dir.filePath(QStringLiteral("state/lintara")); }
 
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return WriteFileIn(dir, name, bytes); }
 
     // The files of the recovery folder but the editors' locks.
     QStringList CopyFiles() const

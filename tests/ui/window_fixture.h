@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "searchsteps.h"
 #include "steppanel.h"
+#include "write_file.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -82,14 +83,7 @@ protected:
         form.start({WriteFile("start.grf", bytes)});
     }
 
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return WriteFileIn(dir, name, bytes); }
 
     static QByteArray ReadFile(const QString& path)
     {
