@@ -31,9 +31,12 @@ public:
     explicit Reserved(std::size_t capacity, bool filled = false) : Capacity(std::max<std::size_t>(capacity, 1))
     {
         void* p = ::mmap(nullptr, Capacity * sizeof(T), PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (filled ? MAP_POPULATE : 0), -1, 0);
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (p == MAP_FAILED)
             std::exit(1);
+        ::madvise(p, Capacity * sizeof(T), MADV_HUGEPAGE);
+        if (filled)
+            ::madvise(p, Capacity * sizeof(T), MADV_POPULATE_WRITE);
         Data = static_cast<T*>(p);
     }
     // Before writing item i, of items written in order.
@@ -102,9 +105,11 @@ struct Graph {
             ::munmap(Slots, SlotBytes);
         Bits = bits;
         SlotBytes = (std::size_t{1} << bits) * sizeof(std::uint32_t);
-        void* p = ::mmap(nullptr, SlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        void* p = ::mmap(nullptr, SlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED)
             std::exit(1);
+        ::madvise(p, SlotBytes, MADV_HUGEPAGE);
+        ::madvise(p, SlotBytes, MADV_POPULATE_WRITE);
         Slots = static_cast<std::uint32_t*>(p);
         const std::size_t mask = (std::size_t{1} << bits) - 1;
         Used = 0;

@@ -26,6 +26,9 @@
 //    virtual machine a fresh page costs far more than the bytes written to
 //    it, so the table's memory is used again for the search's levels and
 //    queue;
+//  - its big arrays and the table ask for huge pages, as the program's
+//    graph store does: here every 4 KiB page costs about 5 us when first
+//    written;
 //  - CSR adjacency, a level-by-level search, numbers written with
 //    std::to_chars straight into one output buffer.
 #include "floor_graph.h"

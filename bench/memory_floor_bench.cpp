@@ -13,6 +13,12 @@
 //    addresses, as a reader joining edges out of file order could take them.
 //  - BM_SlotReads reads three random 8-byte slots of a table of 1.5 slots a
 //    record, fetched ahead too, as the cell index is read.
+//  - BM_FreshMemory asks the system for MiB of new memory, its pages put in
+//    place 128 KiB at a time as the graph's store does, writes every 64-byte
+//    line of it once (/page:1: one byte of every 4 KiB page) and gives it
+//    back: what filling a graph's store costs before any graph code runs,
+//    for lintara-cli's 107 MB of vertices, edges and cell index on the
+//    1000 x 1000 maze and floor_search's 36 MB.
 // The counter "records" is the records done a second. How much lower it is
 // at nine million than at a million is what the memory alone adds to the
 // time per vertex of any reader that keeps such records and such an index.
@@ -23,6 +29,8 @@
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -116,6 +124,37 @@ void BM_SlotReads(benchmark::State& state)
     SetRecordCounter(state, records);
 }
 BENCHMARK(BM_SlotReads)->ArgName("records")->Arg(1000000)->Arg(9000000)->Unit(benchmark::kMillisecond);
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+void BM_FreshMemory(benchmark::State& state)
+{
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
+    const std::size_t stride = state.range(1) ? 4096 / sizeof(Record) : 1;
+    constexpr std::size_t Step = std::size_t{128} << 10;
+    for (auto _ : state) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            state.SkipWithError("mmap failed");
+            return;
+        }
+        auto* line = static_cast<Record*>(p);
+        for (std::size_t at = 0; at < bytes; at += Step) {
+            madvise(static_cast<char*>(p) + at, std::min(Step, bytes - at), MADV_POPULATE_WRITE);
+            for (std::size_t i = at / sizeof(Record); i < std::min(at + Step, bytes) / sizeof(Record); i += stride)
+                line[i].Words[0] = static_cast<std::uint32_t>(i);
+        }
+        benchmark::ClobberMemory();
+        munmap(p, bytes);
+    }
+    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_FreshMemory)
+    ->ArgNames({"MiB", "page"})
+    ->ArgsProduct({{36, 107}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "cellindex.h"
 
+#include "objectpool.h"
+
 #include "check.h"
 #include "node.h"
 
@@ -40,6 +42,7 @@ void* AllocateZeroed(std::size_t bytes)
     void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         throw std::bad_alloc();
+    HugePagesForBigBlocks(block, bytes);
     return block;
 }
 

@@ -72,6 +72,13 @@ std::size_t PlaceSize(std::size_t objectSize, std::size_t objectAlign)
 
 }  // namespace
 
+void HugePagesForBigBlocks(void* start, std::size_t bytes)
+{
+    constexpr std::size_t HugePage = std::size_t{2} << 20;
+    if (bytes >= HugePage)
+        static_cast<void>(madvise(start, bytes, MADV_HUGEPAGE));  // only a hint
+}
+
 AddressRange::AddressRange(std::size_t bytes, std::size_t least) : Length(bytes)
 {
     void* start = Reserve(nullptr, Length);
@@ -82,6 +89,8 @@ AddressRange::AddressRange(std::size_t bytes, std::size_t least) : Length(bytes)
     if (start == MAP_FAILED)
         throw std::bad_alloc();
     Begin = static_cast<char*>(start);
+    // Huge pages where the system grants them (see HugePagesForBigBlocks).
+    HugePagesForBigBlocks(Begin, Length);
 }
 
 AddressRange::~AddressRange()
