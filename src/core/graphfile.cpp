@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -118,12 +119,30 @@ inline __attribute__((always_inline)) bool NextNumber(std::string_view text, std
     return true;
 }
 
-void AppendNumber(std::string& out, std::int32_t number)
-{
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    out.append(digits, result.ptr);
-}
+// The start of a line being written: a keyword and numbers, each followed by
+// one blank, put straight into a small array. Saving a million-vertex graph
+// spent a fifth of its time growing a string for each line.
+class LineStart {
+public:
+    void Put(std::string_view text)
+    {
+        std::memcpy(At, text.data(), text.size());
+        At += text.size();
+    }
+    // The number and one blank.
+    void Number(std::int32_t number)
+    {
+        At = std::to_chars(At, Bytes + sizeof Bytes, number).ptr;
+        *At++ = ' ';
+    }
+    // Without the last blank.
+    std::string_view Trimmed() const { return {Bytes, static_cast<std::size_t>(At - Bytes) - 1}; }
+    std::string_view All() const { return {Bytes, static_cast<std::size_t>(At - Bytes)}; }
+
+private:
+    char Bytes[64];  // a keyword of at most 10 bytes and four numbers of at most 12
+    char* At = Bytes;
+};
 
 // A vertex line's cell and name, as ParseNodeLine reads them.
 struct VertexLine {
@@ -449,32 +468,33 @@ std::string JoinedLines(std::string_view name)
 std::size_t WriteGraph(const ZGraph& graph, TStream& stream)
 {
     LineWriter writer(stream);
-    std::string line;
     std::size_t joined = 0;
     for (const ZNode* v : graph.Nodes) {
-        line = v == graph.StartNode ? "START " : v == graph.EndNode ? "FINISH " : "NODE ";
-        AppendNumber(line, v->X);
-        line += ' ';
-        AppendNumber(line, v->Y);
-        line += ' ';
-        if (HasLineBreak(v->NameBytes())) {
-            line += JoinedLines(v->NameBytes());
+        LineStart line;
+        line.Put(v == graph.StartNode ? "START " : v == graph.EndNode ? "FINISH " : "NODE ");
+        line.Number(v->X);
+        line.Number(v->Y);
+        const std::string_view name = v->NameBytes();
+        if (name.empty()) {
+            WriteLine(writer, line.All());
+            continue;
+        }
+        writer.Write(line.All());
+        if (HasLineBreak(name)) {
+            WriteLine(writer, JoinedLines(name));
             ++joined;
         } else {
-            line += v->NameBytes();
+            WriteLine(writer, name);
         }
-        WriteLine(writer, line);
     }
     ForEachConnectorWithEnds(graph.Connectors, [&](const ZNodeConnector* e) {
-        line = "CONNECTOR ";
-        AppendNumber(line, e->First->X);
-        line += ' ';
-        AppendNumber(line, e->First->Y);
-        line += ' ';
-        AppendNumber(line, e->Second->X);
-        line += ' ';
-        AppendNumber(line, e->Second->Y);
-        WriteLine(writer, line);
+        LineStart line;
+        line.Put("CONNECTOR ");
+        line.Number(e->First->X);
+        line.Number(e->First->Y);
+        line.Number(e->Second->X);
+        line.Number(e->Second->Y);
+        WriteLine(writer, line.Trimmed());
     });
     writer.Flush();
     return joined;

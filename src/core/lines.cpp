@@ -93,6 +93,11 @@ void LineWriter::Write(std::string_view bytes)
 
 void LineWriter::WriteLine(std::string_view line)
 {
+    if (Buffer.size() + line.size() < Size) {
+        Buffer.append(line);
+        Buffer += '\n';
+        return;
+    }
     Write(line);
     Write("\n");
 }
