@@ -30,11 +30,18 @@ public:
         std::uint32_t Record;
     };
 
+    // Ahead below names the items that come out next.
+    static constexpr bool KnowsNext = true;
+
     bool Empty() const { return Order.empty(); }
     double LeastKey() const { return Buckets[Order.front()].Key; }
 
     void Push(double key, double distance, Item item)
     {
+        if (Last != NoBucket && Buckets[Last].Key == key && Buckets[Last].Distance == distance) {
+            Buckets[Last].Items.push_back(item);
+            return;
+        }
         const auto [at, made] = Index.try_emplace(std::make_pair(Bits(key), Bits(distance)), 0);
         if (made) {
             std::uint32_t b;
@@ -51,7 +58,8 @@ public:
             Order.push_back(b);
             std::push_heap(Order.begin(), Order.end(), Later{&Buckets});
         }
-        Buckets[at->second].Items.push_back(item);
+        Last = at->second;
+        Buckets[Last].Items.push_back(item);
     }
 
     // Takes out the first item of the least bucket.
@@ -67,6 +75,8 @@ public:
             bucket.Items.clear();
             bucket.Head = 0;
             FreeBuckets.push_back(b);
+            if (Last == b)
+                Last = NoBucket;
         }
         return item;
     }
@@ -115,7 +125,9 @@ private:
         return bits;
     }
 
+    static constexpr std::uint32_t NoBucket = UINT32_MAX;
     std::vector<Bucket> Buckets;
+    std::uint32_t Last = NoBucket;
     std::vector<std::uint32_t> FreeBuckets;
     std::vector<std::uint32_t> Order;  // heap of the buckets in use
     absl::flat_hash_map<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t> Index;
@@ -139,6 +151,7 @@ public:
         Heap.pop_back();
         return item;
     }
+    static constexpr bool KnowsNext = false;
     // The heap does not know which items come next.
     const Item* Ahead(std::size_t) const { return nullptr; }
     template <class F>
