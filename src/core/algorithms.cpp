@@ -63,18 +63,6 @@ std::optional<double> SearchRun::DistanceOf(const ZNode& v) const
     return Distance[place];
 }
 
-bool ClearForSearch(ZNode* startNode, ZNode* endNode, const NodeList& nodes)
-{
-    bool startIn = false;
-    bool endIn = false;
-    for (ZNode* v : nodes) {
-        v->Tag = 0;
-        startIn |= v == startNode;
-        endIn |= v == endNode;
-    }
-    return startIn && endIn && startNode != endNode;
-}
-
 SearchRun RunSearch(Algorithm a, ZNode* startNode, ZNode* endNode, const NodeList& nodes)
 {
     SearchRun run;

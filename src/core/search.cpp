@@ -74,6 +74,19 @@ void ResetTags(const NodeList& nodes)
     }
 }
 
+bool ClearForSearch(ZNode* startNode, ZNode* endNode, const NodeList& nodes)
+{
+    bool startIn = false;
+    bool endIn = false;
+    for (ZNode* v : nodes) {
+        PrefetchFollowing(v);
+        v->Tag = 0;
+        startIn |= v == startNode;
+        endIn |= v == endNode;
+    }
+    return startIn && endIn && startNode != endNode;
+}
+
 std::vector<ZNode*> NodesWithTag(std::int32_t num, const NodeList& nodes)
 {
     std::vector<ZNode*> found;
@@ -96,15 +109,7 @@ void TagNeighbours(ZNode* node, std::int32_t num)
 
 std::vector<ZNode*> FindPath(ZNode* startNode, ZNode* endNode, const NodeList& nodes)
 {
-    bool startIn = false;
-    bool endIn = false;
-    for (ZNode* v : nodes) {
-        PrefetchFollowing(v);
-        v->Tag = 0;
-        startIn |= v == startNode;
-        endIn |= v == endNode;
-    }
-    if (!startIn || !endIn || startNode == endNode)
+    if (!ClearForSearch(startNode, endNode, nodes))
         return {};
 
     // Forward: expand one whole level at a time. Every vertex found while

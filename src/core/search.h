@@ -18,6 +18,9 @@ std::vector<ZNode*> FindPath(ZNode* startNode, ZNode* endNode, const NodeList& n
 
 // Sets the Tag of every vertex to 0.
 void ResetTags(const NodeList& nodes);
+// The same; false unless startNode and endNode are two different vertices
+// of nodes. Every search begins with it.
+bool ClearForSearch(ZNode* startNode, ZNode* endNode, const NodeList& nodes);
 // The vertices whose Tag is num, in list order.
 std::vector<ZNode*> NodesWithTag(std::int32_t num, const NodeList& nodes);
 // Gives num (never 0) as Tag to every neighbour of node whose Tag is 0.

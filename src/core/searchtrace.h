@@ -98,7 +98,4 @@ template <class Recorder>
 void DepthFirstSearch(ZNode* startNode, ZNode* endNode, SearchRun& run, Recorder& r);
 template <class Recorder>
 void TwoWaySearch(ZNode* startNode, ZNode* endNode, SearchRun& run, Recorder& r);
-
-// Clears every Tag of nodes; false unless startNode and endNode are two
-// different vertices of nodes.
-bool ClearForSearch(ZNode* startNode, ZNode* endNode, const NodeList& nodes);
+// (ClearForSearch, which each of them needs first, is in search.h.)

@@ -38,28 +38,12 @@ public:
 
     void Push(double key, double distance, Item item)
     {
-        if (Last != NoBucket && Buckets[Last].Key == key && Buckets[Last].Distance == distance) {
+        // Most items join the bucket of the item before (on the maze's unit
+        // edges, every item of a level but its first): no look-up for them.
+        if (Last != NoBucket && Buckets[Last].Key == key && Buckets[Last].Distance == distance)
             Buckets[Last].Items.push_back(item);
-            return;
-        }
-        const auto [at, made] = Index.try_emplace(std::make_pair(Bits(key), Bits(distance)), 0);
-        if (made) {
-            std::uint32_t b;
-            if (FreeBuckets.empty()) {
-                b = static_cast<std::uint32_t>(Buckets.size());
-                Buckets.emplace_back();
-            } else {
-                b = FreeBuckets.back();
-                FreeBuckets.pop_back();
-            }
-            Buckets[b].Key = key;
-            Buckets[b].Distance = distance;
-            at->second = b;
-            Order.push_back(b);
-            std::push_heap(Order.begin(), Order.end(), Later{&Buckets});
-        }
-        Last = at->second;
-        Buckets[Last].Items.push_back(item);
+        else
+            PushLookingUp(key, distance, item);
     }
 
     // Takes out the first item of the least bucket.
@@ -102,6 +86,28 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void PushLookingUp(double key, double distance, Item item)
+    {
+        const auto [at, made] = Index.try_emplace(std::make_pair(Bits(key), Bits(distance)), 0);
+        if (made) {
+            std::uint32_t b;
+            if (FreeBuckets.empty()) {
+                b = static_cast<std::uint32_t>(Buckets.size());
+                Buckets.emplace_back();
+            } else {
+                b = FreeBuckets.back();
+                FreeBuckets.pop_back();
+            }
+            Buckets[b].Key = key;
+            Buckets[b].Distance = distance;
+            at->second = b;
+            Order.push_back(b);
+            std::push_heap(Order.begin(), Order.end(), Later{&Buckets});
+        }
+        Last = at->second;
+        Buckets[Last].Items.push_back(item);
+    }
+
     struct Bucket {
         double Key = 0;
         double Distance = 0;
