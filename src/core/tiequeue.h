@@ -142,22 +142,59 @@ private:
 class KeyHeap {
 public:
     using Item = TieQueue::Item;
+    static constexpr bool KnowsNext = false;
 
     bool Empty() const { return Heap.empty(); }
-    double LeastKey() const { return Heap.front().Key; }
+    double LeastKey() const { return Value(Heap.front().Key); }
     void Push(double key, double distance, Item item)
     {
-        Heap.push_back({key, distance, item});
-        std::push_heap(Heap.begin(), Heap.end(), Later());
+        const Entry e{Bits(key), Bits(distance), item};
+        std::size_t i = Heap.size();
+        Heap.push_back(e);
+        while (i > 0) {
+            const std::size_t parent = (i - 1) / Ways;
+            if (!Before(e, Heap[parent]))
+                break;
+            Heap[i] = Heap[parent];
+            i = parent;
+        }
+        Heap[i] = e;
     }
     Item Pop()
     {
-        std::pop_heap(Heap.begin(), Heap.end(), Later());
-        const Item item = Heap.back().Of;
+        const Item top = Heap.front().Of;
+        const Entry last = Heap.back();
         Heap.pop_back();
-        return item;
+        const std::size_t n = Heap.size();
+        if (n == 0)
+            return top;
+        // The last entry goes down from the top, each time into the place
+        // of the least of up to four children.
+        std::size_t i = 0;
+        for (;;) {
+            const std::size_t first = Ways * i + 1;
+            std::size_t least;
+            if (first + Ways <= n) {
+                // Without branches: which child is less is a coin toss.
+                const std::size_t a = first + Before(Heap[first + 1], Heap[first]);
+                const std::size_t b = first + 2 + Before(Heap[first + 3], Heap[first + 2]);
+                least = Before(Heap[b], Heap[a]) ? b : a;
+            } else if (first < n) {
+                least = first;
+                for (std::size_t c = first + 1; c < n; ++c)
+                    if (Before(Heap[c], Heap[least]))
+                        least = c;
+            } else {
+                break;
+            }
+            if (!Before(Heap[least], last))
+                break;
+            Heap[i] = Heap[least];
+            i = least;
+        }
+        Heap[i] = last;
+        return top;
     }
-    static constexpr bool KnowsNext = false;
     // The heap does not know which items come next.
     const Item* Ahead(std::size_t) const { return nullptr; }
     template <class F>
@@ -168,21 +205,33 @@ public:
     }
 
 private:
+    // Keys and distances are never negative, so their bits, read as
+    // unsigned integers, are in the same order as the numbers: the
+    // comparison below is a few integer compares without a branch.
     struct Entry {
-        double Key;
-        double Distance;
+        std::uint64_t Key;
+        std::uint64_t Distance;
         Item Of;
     };
-    // std::push_heap keeps the greatest first: the greatest here comes out first.
-    struct Later {
-        bool operator()(const Entry& a, const Entry& b) const
-        {
-            if (a.Key != b.Key)
-                return a.Key > b.Key;
-            if (a.Distance != b.Distance)
-                return a.Distance > b.Distance;
-            return a.Of.Seq > b.Of.Seq;
-        }
-    };
+    static bool Before(const Entry& a, const Entry& b)
+    {
+        return (a.Key < b.Key) |
+               ((a.Key == b.Key) & ((a.Distance < b.Distance) | ((a.Distance == b.Distance) & (a.Of.Seq < b.Of.Seq))));
+    }
+    static std::uint64_t Bits(double value)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    static double Value(std::uint64_t bits)
+    {
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    // Four children to a parent: half the levels of a binary heap, whose
+    // every level costs a mispredicted branch.
+    static constexpr std::size_t Ways = 4;
     std::vector<Entry> Heap;
 };
