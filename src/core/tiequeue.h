@@ -215,8 +215,9 @@ private:
     };
     static bool Before(const Entry& a, const Entry& b)
     {
-        return (a.Key < b.Key) |
-               ((a.Key == b.Key) & ((a.Distance < b.Distance) | ((a.Distance == b.Distance) & (a.Of.Seq < b.Of.Seq))));
+        if (__builtin_expect(a.Key == b.Key, 0))
+            return a.Distance < b.Distance || (a.Distance == b.Distance && a.Of.Seq < b.Of.Seq);
+        return a.Key < b.Key;
     }
     static std::uint64_t Bits(double value)
     {
