@@ -55,9 +55,8 @@ ImportedGraph ReadImported(const std::string& fileName, GraphFormat format, cons
     return {};
 }
 
-// The readers that open the file themselves (GraphML through Qt, DOT
-// through cgraph) read a gzip file through a decompressed copy; their errors
-// name the file given.
+// The reader that opens the file itself (DOT through cgraph) reads a gzip
+// file through a decompressed copy; its errors name the file given.
 ImportedGraph ReadDecompressed(const std::string& fileName, GraphFormat format, const MessageHandler& onMessage)
 {
     QTemporaryFile copy;
@@ -148,7 +147,7 @@ std::unique_ptr<ZGraph> ReadGraphFile(const std::string& fileName, GraphFormat f
         }
         return graph;
     }
-    const bool opensItself = format == GraphFormat::GraphML || format == GraphFormat::Dot;
+    const bool opensItself = format == GraphFormat::Dot;
     ImportedGraph imported = gzip && opensItself ? ReadDecompressed(fileName, format, onMessage)
                                                  : ReadImported(fileName, format, onMessage);
     imported.DropKeys();

@@ -1,4 +1,5 @@
-// GraphML (graphml.graphdrawing.org), read with QXmlStreamReader:
+// GraphML (graphml.graphdrawing.org), read with libexpat (xmlparser.h) as
+// the file's blocks arrive; a gzip-compressed file is decompressed first:
 //
 //   document = [ xml-declaration ] graphml          (no DOCTYPE: entities are
 //                                                     never expanded)

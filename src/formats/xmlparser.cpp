@@ -1,0 +1,301 @@
+#include "xmlparser.h"
+
+#include "graphformat.h"
+#include "xmlencoding.h"
+#include "xmlerrors.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The bytes fed to expat at a time. Expat parses a token that a block
+// leaves unfinished again from its start with the next block, so while
+// blocks end inside one token (a huge attribute or comment) each block is
+// twice the one before, up to MaxBlockBytes: that keeps the work linear.
+constexpr std::size_t BlockBytes = std::size_t{1} << 16;
+constexpr std::size_t MaxBlockBytes = std::size_t{1} << 26;
+
+// Between the namespace and the local name of expat's names: a byte that
+// no XML 1.0 document holds.
+constexpr char NamespaceEnd = '\x01';
+
+XmlName Split(const char* name)
+{
+    const std::string_view whole(name);
+    const std::size_t end = whole.find(NamespaceEnd);
+    if (end == std::string_view::npos)
+        return {{}, whole};
+    return {whole.substr(0, end), whole.substr(end + 1)};
+}
+
+// Fills the buffer as far as the source gives; fewer bytes only at the end.
+std::size_t ReadFull(const XmlParser::Source& source, char* buffer, std::size_t size)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const std::size_t more = source(buffer + got, size - got);
+        if (more == 0)
+            break;
+        got += more;
+    }
+    return got;
+}
+
+}  // namespace
+
+XmlParser::XmlParser(std::string fileName, XmlHandler& handler, int maxDepth)
+    : FileName(std::move(fileName)), Handler(handler), MaxDepth(maxDepth)
+{
+}
+
+XmlParser::~XmlParser()
+{
+    if (Parser)
+        XML_ParserFree(Parser);
+}
+
+void XmlParser::Parse(const Source& source)
+{
+    std::string head(BlockBytes, '\0');
+    head.resize(ReadFull(source, head.data(), head.size()));
+    XmlDecoder decoder(head);
+
+    // The document reaches expat as UTF-8 whatever it declares.
+    Parser = XML_ParserCreateNS("UTF-8", NamespaceEnd);
+    if (!Parser)
+        throw std::bad_alloc();
+    XML_SetUserData(Parser, this);
+    XML_SetElementHandler(Parser, OnStart, OnEnd);
+    XML_SetCharacterDataHandler(Parser, OnText);
+    XML_SetXmlDeclHandler(Parser, OnXmlDecl);
+    XML_SetStartDoctypeDeclHandler(Parser, OnDoctypeStart);
+    XML_SetParamEntityParsing(Parser, XML_PARAM_ENTITY_PARSING_NEVER);
+
+    if (decoder.IsUtf8()) {
+        // Qt's decoder drops a byte order mark: it is no column.
+        std::size_t skip = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        bool last = head.size() < BlockBytes;
+        Feed(head.data() + skip, head.size() - skip, last, false);
+        head = std::string();
+        std::size_t size = NextBlockBytes(BlockBytes);
+        while (!last) {
+            char* buffer = static_cast<char*>(XML_GetBuffer(Parser, static_cast<int>(size)));
+            if (!buffer)
+                throw std::bad_alloc();
+            const std::size_t got = ReadFull(source, buffer, size);
+            last = got < size;
+            Feed(buffer, got, last, true);
+            size = NextBlockBytes(size);
+        }
+    } else {
+        std::string text;
+        std::string bytes = std::move(head);
+        bool last = bytes.size() < BlockBytes;
+        std::size_t size = BlockBytes;
+        for (;;) {
+            text.clear();
+            decoder.Decode(bytes, text);
+            if (decoder.HasError())
+                FailAt(PlaceOf(Base.Offset), XmlBadEncoding);
+            Feed(text.data(), text.size(), last, false);
+            if (last)
+                break;
+            size = NextBlockBytes(size);
+            bytes.resize(size);
+            bytes.resize(ReadFull(source, bytes.data(), bytes.size()));
+            last = bytes.size() < size;
+        }
+    }
+}
+
+std::size_t XmlParser::NextBlockBytes(std::size_t size)
+{
+    const bool stuck = Events == EventsBefore;
+    EventsBefore = Events;
+    return stuck ? std::min(size * 2, MaxBlockBytes) : BlockBytes;
+}
+
+void XmlParser::Feed(const char* bytes, std::size_t size, bool last, bool inBuffer)
+{
+    Block = bytes;
+    BlockSize = static_cast<std::int64_t>(size);
+    Cursor = Base;
+    const XML_Status status = inBuffer ? XML_ParseBuffer(Parser, static_cast<int>(size), last)
+                                       : XML_Parse(Parser, bytes, static_cast<int>(size), last);
+    if (Failure)
+        std::rethrow_exception(Failure);
+    if (status != XML_STATUS_OK)
+        FailXml(last);  // returns for what Qt's reader took
+    Handler.BlockEnds();
+    Advance(Cursor, Block + (Cursor.Offset - Base.Offset), Base.Offset + BlockSize);
+    Base = Cursor;
+}
+
+std::int64_t XmlParser::Start() const
+{
+    return XML_GetCurrentByteIndex(Parser);
+}
+
+std::int64_t XmlParser::Here() const
+{
+    return XML_GetCurrentByteIndex(Parser) + XML_GetCurrentByteCount(Parser);
+}
+
+XmlPlace XmlParser::PlaceOf(std::int64_t offset)
+{
+    offset = std::clamp(offset, Base.Offset, Base.Offset + BlockSize);
+    if (offset < Cursor.Offset)
+        Cursor = Base;
+    Advance(Cursor, Block + (Cursor.Offset - Base.Offset), offset);
+    return Cursor.At;
+}
+
+// Counts lines and UTF-16 units from scan up to the offset to; bytes are
+// those from scan's offset on.
+void XmlParser::Advance(Scan& scan, const char* bytes, std::int64_t to)
+{
+    const char* end = bytes + (to - scan.Offset);
+    const char* p = bytes;
+    if (scan.AfterCr && p < end && *p == '\n')
+        ++p;
+    // Where the last line starts, and the line breaks before it.
+    const char* lineStart = nullptr;
+    long long lines = 0;
+    if (!std::memchr(p, '\r', static_cast<std::size_t>(end - p))) {
+        for (const char* q = p; q < end; ++q)
+            lines += *q == '\n';
+        if (lines > 0)
+            lineStart = static_cast<const char*>(::memrchr(p, '\n', static_cast<std::size_t>(end - p))) + 1;
+    } else {
+        for (const char* q = p; q < end;) {
+            const char c = *q++;
+            if (c != '\n' && c != '\r')
+                continue;
+            ++lines;
+            if (c == '\r' && q < end && *q == '\n')
+                ++q;
+            lineStart = q;
+        }
+    }
+    if (lineStart) {
+        scan.At.Line += lines;
+        scan.At.Column = 0;
+        p = lineStart;
+    }
+    long long units = 0;
+    for (; p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        units += (c & 0xC0) != 0x80;
+        units += c >= 0xF0;  // four bytes: a surrogate pair
+    }
+    scan.At.Column += units;
+    scan.AfterCr = end > bytes && end[-1] == '\r';
+    scan.Offset = to;
+}
+
+void XmlParser::FailAt(XmlPlace place, const std::string& what) const
+{
+    throw FormatError(FileName, place.Line, place.Column, what);
+}
+
+void XmlParser::FailXml(bool last)
+{
+    const XML_Error code = XML_GetErrorCode(Parser);
+    // A part of a character after the root element: Qt's reader never
+    // decoded it.
+    if (code == XML_ERROR_PARTIAL_CHAR && last && SawElement && ElementDepth == 0)
+        return;
+    const std::int64_t offset = XML_GetCurrentByteIndex(Parser);
+    const bool inBlock = offset >= Base.Offset && offset <= Base.Offset + BlockSize;
+    const std::size_t at = inBlock ? static_cast<std::size_t>(offset - Base.Offset) : static_cast<std::size_t>(BlockSize);
+    const XmlError error =
+        DescribeXmlError(code, std::string_view(Block, static_cast<std::size_t>(BlockSize)), at, SawElement);
+    if (error.AtEnd && last)
+        FailAt(PlaceOf(Base.Offset + BlockSize), error.Message);
+    if (inBlock)
+        FailAt(PlaceOf(offset + static_cast<std::int64_t>(error.Skip)), error.Message);
+    // Before this block: expat's own count, in characters.
+    FailAt({static_cast<long long>(XML_GetCurrentLineNumber(Parser)),
+            static_cast<long long>(XML_GetCurrentColumnNumber(Parser))},
+           error.Message);
+}
+
+void XmlParser::Stop(std::exception_ptr failure)
+{
+    Failure = std::move(failure);
+    XML_StopParser(Parser, XML_FALSE);
+}
+
+void XmlParser::OnStart(void* self, const char* name, const char** attributes)
+{
+    XmlParser& parser = *static_cast<XmlParser*>(self);
+    ++parser.Events;
+    if (parser.Failure)
+        return;
+    try {
+        parser.SawElement = true;
+        if (++parser.ElementDepth > parser.MaxDepth)
+            parser.Fail("the elements are nested deeper than " + std::to_string(parser.MaxDepth) + " levels");
+        parser.Handler.StartElement(Split(name), attributes);
+    } catch (...) {
+        parser.Stop(std::current_exception());
+    }
+}
+
+void XmlParser::OnEnd(void* self, const char*)
+{
+    XmlParser& parser = *static_cast<XmlParser*>(self);
+    ++parser.Events;
+    if (parser.Failure)
+        return;
+    try {
+        parser.Handler.EndElement();
+        --parser.ElementDepth;
+    } catch (...) {
+        parser.Stop(std::current_exception());
+    }
+}
+
+void XmlParser::OnText(void* self, const char* text, int length)
+{
+    XmlParser& parser = *static_cast<XmlParser*>(self);
+    ++parser.Events;
+    if (parser.Failure)
+        return;
+    try {
+        parser.Handler.Text(std::string_view(text, static_cast<std::size_t>(length)));
+    } catch (...) {
+        parser.Stop(std::current_exception());
+    }
+}
+
+void XmlParser::OnXmlDecl(void* self, const char* version, const char* encoding, int)
+{
+    XmlParser& parser = *static_cast<XmlParser*>(self);
+    if (parser.Failure)
+        return;
+    try {
+        const std::string problem = XmlDeclProblem(version ? version : "", encoding);
+        if (!problem.empty())
+            parser.Fail(problem);
+    } catch (...) {
+        parser.Stop(std::current_exception());
+    }
+}
+
+void XmlParser::OnDoctypeStart(void* self, const char*, const char*, const char*, int)
+{
+    // Refused at once: none of its declarations is read.
+    XmlParser& parser = *static_cast<XmlParser*>(self);
+    if (parser.Failure)
+        return;
+    try {
+        parser.Fail("a document type declaration is not accepted");
+    } catch (...) {
+        parser.Stop(std::current_exception());
+    }
+}
