@@ -1,5 +1,7 @@
 #include "cellplacer.h"
 
+#include "hugepages.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -87,7 +89,9 @@ Cell CellPlacer::Place(std::int64_t col, std::int64_t row)
 
 std::vector<Cell> CellPlacer::PlaceAll(const std::vector<std::pair<std::int64_t, std::int64_t>>& wanted)
 {
-    std::vector<Cell> cells(wanted.size());
+    std::vector<Cell> cells;
+    ReserveHuge(cells, wanted.size());
+    cells.resize(wanted.size());
     std::vector<bool> placed(wanted.size(), false);
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const std::int64_t col = OnGrid(wanted[i].first), row = OnGrid(wanted[i].second);

@@ -2,16 +2,17 @@
 // otherwise a nearby free one, ring by ring around it (the cells one step
 // away first, then two, ...; within a ring the nearer ones first). Each
 // wanted cell remembers how far its spiral got, and the cells taken are kept
-// in a hash set, so that n vertices wanting the same cell are placed in
+// in a hash set (Abseil's, open addressing: no allocation per cell), so that n vertices wanting the same cell are placed in
 // O(n) altogether rather than by scanning every ring again from the start.
 #pragma once
 
 #include "cellgrid.h"
 
+#include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,6 @@ private:
     static void Offset(const Spiral& at, std::int64_t& dc, std::int64_t& dr);
     static void Advance(Spiral& at);
 
-    std::unordered_set<std::uint64_t> TakenCells;
-    std::unordered_map<std::uint64_t, Spiral> Resume;
+    absl::flat_hash_set<std::uint64_t> TakenCells;
+    absl::flat_hash_map<std::uint64_t, Spiral> Resume;
 };

@@ -13,6 +13,7 @@
 #include <absl/strings/string_view.h>
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -69,10 +70,10 @@ struct PendingEdge {
 };
 
 // An attribute's value as expat gives it, or none.
-const char* Find(const char* const* attributes, std::string_view name)
+const char* Find(const char* const* attributes, const char* name)
 {
     for (; *attributes; attributes += 2)
-        if (name == attributes[0])
+        if (std::strcmp(name, attributes[0]) == 0)
             return attributes[1];
     return nullptr;
 }
@@ -94,6 +95,56 @@ public:
     {
         CheckTextLength();
         Attributes = attributes;
+        Open(name);
+        Parser.WantText(WantsText());
+    }
+
+    void EndElement() override
+    {
+        CheckTextLength();
+        Close();
+        Parser.WantText(WantsText());
+    }
+
+    void Text(std::string_view text) override
+    {
+        switch (Modes.back()) {
+        case Mode::KeyDefault:
+        case Mode::YedLabel:
+            Append(OwnText, text);
+            return;
+        case Mode::Data:
+            Append(DataText, text);
+            return;
+        default:
+            return;
+        }
+    }
+
+    void BlockEnds() override
+    {
+        for (std::size_t i = 0; i < NodeCount; ++i)
+            if (!Nodes[i].Place)
+                Nodes[i].Place = Parser.PlaceOf(Nodes[i].Offset);
+    }
+
+    // Room for the vertices and edges of a file of the size (an estimate
+    // on the large side: memory that no vertex reaches is never touched).
+    void Reserve(std::size_t fileBytes)
+    {
+        Graph.Reserve(fileBytes / 64, fileBytes / 64);
+    }
+
+private:
+    // Whether the element at hand has text that counts: expat reports no
+    // other text, such as the blanks between elements.
+    bool WantsText() const
+    {
+        return !Modes.empty() && (Modes.back() == Mode::Data || Modes.back() == Mode::KeyDefault || Modes.back() == Mode::YedLabel);
+    }
+
+    void Open(XmlName name)
+    {
         switch (Modes.empty() ? Mode::Document : Modes.back()) {
         case Mode::Document:
             if (name.Local == "graphml")
@@ -146,9 +197,8 @@ public:
         }
     }
 
-    void EndElement() override
+    void Close()
     {
-        CheckTextLength();
         const Mode mode = Modes.back();
         Modes.pop_back();
         switch (mode) {
@@ -192,31 +242,6 @@ public:
         }
     }
 
-    void Text(std::string_view text) override
-    {
-        if (Modes.empty())
-            return;
-        switch (Modes.back()) {
-        case Mode::KeyDefault:
-        case Mode::YedLabel:
-            Append(OwnText, text);
-            return;
-        case Mode::Data:
-            Append(DataText, text);
-            return;
-        default:
-            return;
-        }
-    }
-
-    void BlockEnds() override
-    {
-        for (std::size_t i = 0; i < NodeCount; ++i)
-            if (!Nodes[i].Place)
-                Nodes[i].Place = Parser.PlaceOf(Nodes[i].Offset);
-    }
-
-private:
     static bool TooLong(std::string_view value)
     {
         return value.size() > MaxNameBytes && Utf16Length(value) > MaxNameBytes;
@@ -248,7 +273,7 @@ private:
     }
 
     // The attribute's value ("" when it has none).
-    std::string_view Attribute(std::string_view name)
+    std::string_view Attribute(const char* name)
     {
         const char* value = Find(Attributes, name);
         const std::string_view text = value ? std::string_view(value) : std::string_view();
@@ -256,7 +281,7 @@ private:
         return text;
     }
 
-    bool HasAttribute(std::string_view name) const { return Find(Attributes, name) != nullptr; }
+    bool HasAttribute(const char* name) const { return Find(Attributes, name) != nullptr; }
 
     void StartKey()
     {
@@ -468,5 +493,7 @@ ImportedGraph ReadGraphML(const std::string& fileName)
         });
     }
     FileStream in(fileName, FileStream::Mode::Read);
-    return Reader(fileName).Read([&](char* buffer, std::size_t size) { return in.Read(buffer, size); });
+    Reader reader(fileName);
+    reader.Reserve(in.SizeHint());
+    return reader.Read([&](char* buffer, std::size_t size) { return in.Read(buffer, size); });
 }

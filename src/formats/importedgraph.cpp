@@ -2,6 +2,7 @@
 
 #include "cellplacer.h"
 #include "gridlayout.h"
+#include "hugepages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite,
     std::vector<Cell> cells;
     if (whole) {
         std::vector<std::pair<std::int64_t, std::int64_t>> wanted;
-        wanted.reserve(vertices.size());
+        ReserveHuge(wanted, vertices.size());
         for (const ImportedGraph::Vertex& v : vertices)
             wanted.emplace_back(static_cast<std::int64_t>(v.X), static_cast<std::int64_t>(v.Y));
         cells = CellPlacer(vertices.size()).PlaceAll(wanted);
@@ -77,6 +78,12 @@ bool ImportedGraph::AddVertex(std::string_view key, Vertex vertex)
     return true;
 }
 
+void ImportedGraph::Reserve(std::size_t vertices, std::size_t edges)
+{
+    ReserveHuge(Vertices, vertices);
+    ReserveHuge(Edges, edges);
+}
+
 void ImportedGraph::DropKeys()
 {
     ByKey.Clear();
@@ -92,39 +99,58 @@ struct EdgeCounts {
 };
 
 // Marks the edges that the graph keeps: the first of repeated edges, the
-// first of an arc and its opposite; no self-loops. The edges are sorted by
-// their pair of vertices, in file order within a pair.
+// first of an arc and its opposite; no self-loops. The edges are grouped by
+// their smaller vertex (a counting sort, in file order), and each group is
+// sorted by the larger one, so that the edges of a pair come together in
+// file order.
 EdgeCounts ChooseEdges(const ImportedGraph& imported, std::vector<bool>& kept)
 {
     EdgeCounts counts;
-    kept.assign(imported.Edges.size(), false);
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> byPair;  // (pair, index of the edge)
-    byPair.reserve(imported.Edges.size());
-    for (std::size_t i = 0; i < imported.Edges.size(); ++i) {
-        const auto [a, b] = imported.Edges[i];
+    const std::vector<ImportedGraph::Edge>& edges = imported.Edges;
+    kept.assign(edges.size(), false);
+    // end[v]: first the number of edges whose smaller vertex is v - 1, then
+    // where the group of v starts, and once filled where it ends.
+    std::vector<std::uint32_t> end;
+    ReserveHuge(end, imported.Vertices.size() + 1);
+    end.resize(imported.Vertices.size() + 1);
+    for (const auto& [a, b] : edges) {
         if (a == b)
             ++counts.Loops;
         else
-            byPair.emplace_back(std::uint64_t{std::min(a, b)} << 32 | std::max(a, b), static_cast<std::uint32_t>(i));
+            ++end[std::min(a, b) + 1];
     }
-    std::sort(byPair.begin(), byPair.end());
-    // Of each pair, which directions have come: 1 from the smaller number
-    // to the larger, 2 back.
-    std::uint8_t seen = 0;
-    for (std::size_t k = 0; k < byPair.size(); ++k) {
-        if (k == 0 || byPair[k].first != byPair[k - 1].first)
-            seen = 0;
-        const std::uint32_t i = byPair[k].second;
-        const auto [a, b] = imported.Edges[i];
-        const std::uint8_t direction = !imported.Directed || a < b ? 1 : 2;
-        if (seen & direction)
-            ++counts.Repeats;
-        else if (seen != 0)
-            ++counts.Opposites;
-        else
-            kept[i] = true;
-        seen |= direction;
-        counts.Kept += kept[i];
+    for (std::size_t v = 1; v < end.size(); ++v)
+        end[v] += end[v - 1];
+    std::vector<std::uint32_t> order;
+    ReserveHuge(order, end.back());
+    order.resize(end.back());
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        if (edges[i].first != edges[i].second)
+            order[end[std::min(edges[i].first, edges[i].second)]++] = static_cast<std::uint32_t>(i);
+    const auto larger = [&](std::uint32_t i) { return std::max(edges[i].first, edges[i].second); };
+    std::uint32_t begin = 0;
+    for (std::size_t v = 0; v + 1 < end.size(); ++v) {
+        const auto first = order.begin() + begin, last = order.begin() + end[v];
+        begin = end[v];
+        if (last - first > 1)
+            std::stable_sort(first, last, [&](std::uint32_t i, std::uint32_t j) { return larger(i) < larger(j); });
+        // Of each pair, which directions have come: 1 from the smaller
+        // number to the larger, 2 back.
+        std::uint8_t seen = 0;
+        for (auto at = first; at != last; ++at) {
+            if (at == first || larger(*at) != larger(at[-1]))
+                seen = 0;
+            const auto [a, b] = edges[*at];
+            const std::uint8_t direction = !imported.Directed || a < b ? 1 : 2;
+            if (seen & direction)
+                ++counts.Repeats;
+            else if (seen != 0)
+                ++counts.Opposites;
+            else
+                kept[*at] = true;
+            seen |= direction;
+            counts.Kept += kept[*at];
+        }
     }
     return counts;
 }
@@ -140,10 +166,19 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
         onMessage(fileName + ": " + std::to_string(notFinite) +
                   " position(s) that are not finite numbers ignored; the graph is laid out");
     auto graph = std::make_unique<ZGraph>();
+    graph->ReserveCells(cells.size());
     std::vector<ZNode*> nodes;
-    nodes.reserve(imported.Vertices.size());
+    ReserveHuge(nodes, imported.Vertices.size());
     std::size_t brokenNames = 0;
+    // Each cell's slot lies anywhere in the cell index: the slots of a batch
+    // of cells are asked for before they are added, so that the memory
+    // reads overlap (as the .grf reader does).
+    constexpr std::size_t Batch = 64;
+    const CellIndex& index = graph->Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i % Batch == 0)
+            for (std::size_t k = i; k < std::min(i + Batch, cells.size()); ++k)
+                index.PrefetchHome(index.HashOf(cells[k].Col, cells[k].Row));
         ZNode* v = graph->AddNode(cells[i].Col, cells[i].Row);
         const std::string& name = imported.Vertices[i].Name;
         if (HasLineBreak(name)) {

@@ -47,6 +47,11 @@ struct ImportedGraph {
     std::optional<std::uint32_t> FindVertex(std::string_view key) const;
     // Adds a vertex under a key; false when the key is taken.
     bool AddVertex(std::string_view key, Vertex vertex);
+    // Room for this many vertices and edges (an estimate on the large side
+    // costs address space only: memory no vertex reaches is never touched),
+    // in huge pages where the system has them, so that filling a big graph
+    // takes a page fault per 2 MiB rather than per 4 KiB.
+    void Reserve(std::size_t vertices, std::size_t edges);
     // Forgets the keys, once every edge is read, so that their memory is
     // free before the graph is built; later lookups find nothing.
     void DropKeys();

@@ -23,15 +23,6 @@ constexpr std::size_t MaxBlockBytes = std::size_t{1} << 26;
 // no XML 1.0 document holds.
 constexpr char NamespaceEnd = '\x01';
 
-XmlName Split(const char* name)
-{
-    const std::string_view whole(name);
-    const std::size_t end = whole.find(NamespaceEnd);
-    if (end == std::string_view::npos)
-        return {{}, whole};
-    return {whole.substr(0, end), whole.substr(end + 1)};
-}
-
 // Fills the buffer as far as the source gives; fewer bytes only at the end.
 std::size_t ReadFull(const XmlParser::Source& source, char* buffer, std::size_t size)
 {
@@ -43,6 +34,24 @@ std::size_t ReadFull(const XmlParser::Source& source, char* buffer, std::size_t 
         got += more;
     }
     return got;
+}
+
+// The LF bytes in [p, end), eight at a time.
+std::size_t CountLineFeeds(const char* p, const char* end)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u, low = 0x7F7F7F7F7F7F7F7Fu;
+    std::size_t count = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t x = word ^ (ones * '\n');  // a zero byte for each LF
+        const std::uint64_t nonzero = ((x & low) + low) | x;
+        // One high bit for each zero byte, summed by a multiplication.
+        count += static_cast<std::size_t>((((~nonzero & ~low) >> 7) * ones) >> 56);
+    }
+    for (; p < end; ++p)
+        count += *p == '\n';
+    return count;
 }
 
 }  // namespace
@@ -70,7 +79,6 @@ void XmlParser::Parse(const Source& source)
         throw std::bad_alloc();
     XML_SetUserData(Parser, this);
     XML_SetElementHandler(Parser, OnStart, OnEnd);
-    XML_SetCharacterDataHandler(Parser, OnText);
     XML_SetXmlDeclHandler(Parser, OnXmlDecl);
     XML_SetStartDoctypeDeclHandler(Parser, OnDoctypeStart);
     XML_SetParamEntityParsing(Parser, XML_PARAM_ENTITY_PARSING_NEVER);
@@ -112,6 +120,20 @@ void XmlParser::Parse(const Source& source)
     }
 }
 
+// Elements mostly share one namespace: the last one is compared first, so
+// that its name is not scanned again for every element.
+XmlName XmlParser::Split(const char* name)
+{
+    const std::size_t known = LastUri.size();
+    if (known > 0 && std::strncmp(name, LastUri.data(), known) == 0 && name[known] == NamespaceEnd)
+        return {LastUri, name + known + 1};
+    const char* end = std::strchr(name, NamespaceEnd);
+    if (!end)
+        return {{}, name};
+    LastUri.assign(name, static_cast<std::size_t>(end - name));
+    return {LastUri, end + 1};
+}
+
 std::size_t XmlParser::NextBlockBytes(std::size_t size)
 {
     const bool stuck = Events == EventsBefore;
@@ -133,6 +155,13 @@ void XmlParser::Feed(const char* bytes, std::size_t size, bool last, bool inBuff
     Handler.BlockEnds();
     Advance(Cursor, Block + (Cursor.Offset - Base.Offset), Base.Offset + BlockSize);
     Base = Cursor;
+}
+
+void XmlParser::WantText(bool want)
+{
+    if (want != TextWanted)
+        XML_SetCharacterDataHandler(Parser, want ? OnText : nullptr);
+    TextWanted = want;
 }
 
 std::int64_t XmlParser::Start() const
@@ -166,8 +195,7 @@ void XmlParser::Advance(Scan& scan, const char* bytes, std::int64_t to)
     const char* lineStart = nullptr;
     long long lines = 0;
     if (!std::memchr(p, '\r', static_cast<std::size_t>(end - p))) {
-        for (const char* q = p; q < end; ++q)
-            lines += *q == '\n';
+        lines = static_cast<long long>(CountLineFeeds(p, end));
         if (lines > 0)
             lineStart = static_cast<const char*>(::memrchr(p, '\n', static_cast<std::size_t>(end - p))) + 1;
     } else {
@@ -240,7 +268,7 @@ void XmlParser::OnStart(void* self, const char* name, const char** attributes)
         parser.SawElement = true;
         if (++parser.ElementDepth > parser.MaxDepth)
             parser.Fail("the elements are nested deeper than " + std::to_string(parser.MaxDepth) + " levels");
-        parser.Handler.StartElement(Split(name), attributes);
+        parser.Handler.StartElement(parser.Split(name), attributes);
     } catch (...) {
         parser.Stop(std::current_exception());
     }

@@ -67,6 +67,9 @@ public:
     // well formed, and whatever the handler or the source throw.
     void Parse(const Source& source);
 
+    // Whether the handler is told the text from here on (it is not at first).
+    void WantText(bool want);
+
     // The depth of the element at hand: 1 for the root.
     int Depth() const { return ElementDepth; }
     // Where the event at hand starts and ends, as offsets into the document
@@ -91,6 +94,7 @@ private:
 
     // Parses the next bytes (inBuffer: they are in expat's buffer).
     void Feed(const char* bytes, std::size_t size, bool last, bool inBuffer);
+    XmlName Split(const char* name);
     // The size of the next block after one of the size.
     std::size_t NextBlockBytes(std::size_t size);
     // Throws the FormatError of expat's error, but for one that Qt's reader let pass.
@@ -111,7 +115,9 @@ private:
     XML_ParserStruct* Parser = nullptr;
     int ElementDepth = 0;
     bool SawElement = false;
+    bool TextWanted = false;
     std::uint64_t Events = 0, EventsBefore = 0;  // elements and texts reported, and by the last block
+    std::string LastUri;  // of the last element in a namespace
     std::exception_ptr Failure;  // from a handler; parsing has stopped
     // The block expat parses: its bytes (valid while it parses them) and
     // where they start; Base is the place at its start, Cursor the last

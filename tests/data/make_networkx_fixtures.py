@@ -16,6 +16,9 @@
   nx_names.graphml      nodes with a "name" attribute, one with a "label" too
   nx_nodelink_directed.json  node_link_data with its defaults ("edges") of
                         a DiGraph with opposite arcs, edge labels and weights
+  nx_latin1.graphml     write_graphml with encoding="iso-8859-1" of named
+                        nodes with Latin-1 letters and a label attribute
+  nx_utf16.graphml      the same graph with encoding="utf-16" (a byte order mark)
 and, with "igraph" as the second argument and python3-igraph (Debian's python3):
   igraph_edgelist.txt   igraph's write_edgelist (vertex numbers)
   igraph_graph.gml      igraph's write_gml of a graph with a "name" vertex attribute
@@ -107,5 +110,13 @@ nx.write_graphml(m, f"{out}/nx_names.graphml")
 
 with open(f"{out}/nx_nodelink_directed.json", "w") as f:
     json.dump(nx.node_link_data(d), f, indent=1)
+
+e = nx.Graph()
+e.add_node("Señen", label="Pasar Señen")
+e.add_node("Café Batavia")
+e.add_node("Kota")
+e.add_edges_from([("Señen", "Kota"), ("Kota", "Café Batavia")])
+nx.write_graphml(e, f"{out}/nx_latin1.graphml", encoding="iso-8859-1")
+nx.write_graphml(e, f"{out}/nx_utf16.graphml", encoding="utf-16")
 
 print("NetworkX", nx.__version__)

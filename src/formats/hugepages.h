@@ -1,0 +1,20 @@
+// Large buffers of the importers in huge pages: filling a buffer of many
+// megabytes then takes a page fault per 2 MiB instead of per 4 KiB, which
+// on a virtual machine is a large part of an import's time.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Asks for huge pages under the whole pages of a buffer of at least 2 MiB
+// (Linux's transparent huge pages, where they are enabled for those who
+// ask); nothing otherwise.
+void AdviseHugePages(const void* data, std::size_t bytes);
+
+// Reserves room for count elements, in huge pages.
+template <class T>
+void ReserveHuge(std::vector<T>& buffer, std::size_t count)
+{
+    buffer.reserve(count);
+    AdviseHugePages(buffer.data(), buffer.capacity() * sizeof(T));
+}
