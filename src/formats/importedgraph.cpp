@@ -132,8 +132,15 @@ EdgeCounts ChooseEdges(const ImportedGraph& imported, std::vector<bool>& kept)
     for (std::size_t v = 0; v + 1 < end.size(); ++v) {
         const auto first = order.begin() + begin, last = order.begin() + end[v];
         begin = end[v];
-        if (last - first > 1)
-            std::stable_sort(first, last, [&](std::uint32_t i, std::uint32_t j) { return larger(i) < larger(j); });
+        const auto byLarger = [&](std::uint32_t i, std::uint32_t j) { return larger(i) < larger(j); };
+        if (last - first > 16) {
+            std::stable_sort(first, last, byLarger);
+        } else {
+            // A vertex's few edges: sorted in place, without stable_sort's buffer.
+            for (auto at = first + (last > first ? 1 : 0); at < last; ++at)
+                for (auto back = at; back > first && byLarger(*back, back[-1]); --back)
+                    std::iter_swap(back, back - 1);
+        }
         // Of each pair, which directions have come: 1 from the smaller
         // number to the larger, 2 back.
         std::uint8_t seen = 0;

@@ -121,6 +121,20 @@ TEST_F(FormatsTest, SelfLoopsAndRepeatedEdgesAreLeftOutAndReported)
     EXPECT_EQ(EdgesOf(*graph), (std::vector<NamedEdge>{{"a", "b"}, {"b", "c"}}));
     EXPECT_EQ(messages, (std::vector<std::string>{path + ": 1 edge(s) from a vertex to itself left out",
                                                   path + ": 1 repeated edge(s) left out"}));
+
+    // A hub of 20 edges, repeated either way round: the first of each pair stays.
+    std::string hub;
+    std::vector<NamedEdge> kept;
+    for (int i = 0; i < 20; ++i) {
+        hub += "h,l" + std::to_string(i) + "\n";
+        kept.push_back({"h", "l" + std::to_string(i)});
+    }
+    const std::string hubPath = Put("hub.csv", hub + "l3,h\nh,l19\nl0,l1\nl1,l0\n");
+    kept.push_back({"l0", "l1"});
+    messages.clear();
+    const auto star = ReadGraphFile(hubPath, GraphFormat::Csv, [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(EdgesOf(*star), kept);
+    EXPECT_EQ(messages, std::vector<std::string>{hubPath + ": 3 repeated edge(s) left out"});
 }
 
 TEST_F(FormatsTest, AFailedWriteLeavesTheOldFile)
