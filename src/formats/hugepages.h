@@ -6,9 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-// Asks for huge pages under the whole pages of a buffer of at least 2 MiB
-// (Linux's transparent huge pages, where they are enabled for those who
-// ask); nothing otherwise.
+// Asks for huge pages under the whole pages of a buffer, as the graph's
+// store does for its blocks (HugePagesForBigBlocks: 2 MiB or more).
 void AdviseHugePages(const void* data, std::size_t bytes);
 
 // Reserves room for count elements, in huge pages.

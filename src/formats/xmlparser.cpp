@@ -10,6 +10,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The bytes fed to expat at a time. Expat parses a token that a block
@@ -36,11 +40,25 @@ std::size_t ReadFull(const XmlParser::Source& source, char* buffer, std::size_t 
     return got;
 }
 
-// The LF bytes in [p, end), eight at a time.
+// The LF bytes in [p, end): sixteen at a time where the processor has
+// SSE2 (counted in bytes for up to 255 rounds, then summed), else eight.
 std::size_t CountLineFeeds(const char* p, const char* end)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101u, low = 0x7F7F7F7F7F7F7F7Fu;
     std::size_t count = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        __m128i counts = _mm_setzero_si128();
+        for (int round = 0; round < 255 && end - p >= 16; ++round, p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, lf));  // an LF is -1
+        }
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    }
+#else
+    constexpr std::uint64_t ones = 0x0101010101010101u, low = 0x7F7F7F7F7F7F7F7Fu;
     for (; end - p >= 8; p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
@@ -49,6 +67,7 @@ std::size_t CountLineFeeds(const char* p, const char* end)
         // One high bit for each zero byte, summed by a multiplication.
         count += static_cast<std::size_t>((((~nonzero & ~low) >> 7) * ones) >> 56);
     }
+#endif
     for (; p < end; ++p)
         count += *p == '\n';
     return count;
