@@ -1,6 +1,6 @@
 // Large buffers of the importers in huge pages: filling a buffer of many
 // megabytes then takes a page fault per 2 MiB instead of per 4 KiB, which
-// on a virtual machine is a large part of an import's time.
+// on a virtual machine is much of an import's time.
 #pragma once
 
 #include <cstddef>

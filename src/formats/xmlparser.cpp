@@ -252,7 +252,7 @@ void XmlParser::FailAt(XmlPlace place, const std::string& what) const
 void XmlParser::FailXml(bool last)
 {
     const XML_Error code = XML_GetErrorCode(Parser);
-    // A part of a character after the root element: Qt's reader never
+    // An unfinished character after the root element: Qt's reader never
     // decoded it.
     if (code == XML_ERROR_PARTIAL_CHAR && last && SawElement && ElementDepth == 0)
         return;

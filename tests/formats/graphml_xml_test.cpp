@@ -62,7 +62,7 @@ TEST_F(FormatsTest, GraphmlTextInPiecesIsOneValue)
     EXPECT_EQ(NamesOf(ReadGraphML(path)),
               (std::vector<std::string>{"line1\nline2&afterpitail\n<c>\nend\nr", "bB c d"}));
 
-    // A part of a character after the root element was never decoded, and
+    // An unfinished character after the root element was never decoded, and
     // is let pass as before.
     const std::string cut = Put("cut_char.graphml", "<graphml><graph><node id=\"a\"/></graph></graphml>\n\xE2\x82");
     EXPECT_EQ(NamesOf(ReadGraphML(cut)), std::vector<std::string>{"a"});
