@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 bool IsNameEnd(char c)
@@ -80,9 +82,66 @@ std::size_t Utf8Length(std::string_view bytes, char32_t& code)
     return length;
 }
 
+// A character as Qt's reader names what it got: letters and digits by
+// their class.
+std::string Got(std::string_view character)
+{
+    const char c = character[0];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+        return "[a-zA-Z]";
+    if (c >= '0' && c <= '9')
+        return "[0-9]";
+    return std::string(character);
+}
+
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsNameByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// What Qt's reader expected where a character does not belong, told by the
+// bytes before it: "]]>" in text, ">" after "--" in a comment, a reference
+// after "&", a quote after an attribute's "=", "=" after its name.
+std::string Misplaced(std::string_view before, std::string_view character)
+{
+    const std::string got = "but got '" + Got(character) + "'";
+    const std::string_view two = before.substr(before.size() < 2 ? 0 : before.size() - 2);
+    if (two == "]]" && character == ">")
+        return "Sequence ']]>' not allowed in content";
+    if (two == "--")
+        return "Expected '>', " + got;
+    if (!before.empty() && before.back() == '&')
+        return "Expected '#' or '[a-zA-Z]', " + got;
+    const std::size_t open = before.rfind('<'), close = before.rfind('>');
+    bool inTag = open != std::string_view::npos && (close == std::string_view::npos || close < open);
+    // Not inside an attribute's value.
+    char quote = 0;
+    for (std::size_t i = inTag ? open : before.size(); i < before.size(); ++i)
+        if (quote == 0 && (before[i] == '"' || before[i] == '\''))
+            quote = before[i];
+        else if (before[i] == quote)
+            quote = 0;
+    inTag = inTag && quote == 0;
+    std::size_t last = before.size();
+    while (last > 0 && IsBlankByte(before[last - 1]))
+        --last;
+    if (inTag && last > 0 && before[last - 1] == '=')
+        return "Expected ''' or '\"', " + got;
+    if (inTag && last > open + 1 && IsNameByte(before[last - 1]) && before.find_first_of(" \t\n\r", open) < last)
+        return "Expected '=', " + got;
+    return "Unexpected '" + std::string(character) + "'";
+}
+
 // An invalid token: bytes that are not UTF-8, or a character where it does
-// not belong (Qt's reader names it, past it).
-XmlError InvalidToken(std::string_view rest, bool sawElement)
+// not belong (Qt's reader names it, past it). before: the bytes of the
+// block before it.
+XmlError InvalidToken(std::string_view before, std::string_view rest, bool sawElement)
 {
     if (rest.empty())
         return {"Premature end of document", true, 0};
@@ -92,7 +151,10 @@ XmlError InvalidToken(std::string_view rest, bool sawElement)
         return {XmlBadEncoding, false, 0};
     if (!sawElement)
         return {"Start tag expected", false, length};
-    return {"Unexpected '" + std::string(rest.substr(0, length)) + "'", false, length};
+    // A character XML does not allow: Qt's reader names none.
+    if ((code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code == 0xFFFE || code == 0xFFFF)
+        return {"Unexpected ''", false, length};
+    return {Misplaced(before, rest.substr(0, length)), false, length};
 }
 
 // The first reference to an entity that is not one of XML's own.
@@ -178,7 +240,7 @@ XmlError DescribeXmlError(XML_Error code, std::string_view block, std::size_t at
         return {XmlBadEncoding, false, 0};
     case XML_ERROR_INVALID_TOKEN:
     case XML_ERROR_SYNTAX:
-        return InvalidToken(rest, sawElement);
+        return InvalidToken(block.substr(0, std::min(at, block.size())), rest, sawElement);
     default:
         return {XML_ErrorString(code), false, 0};
     }

@@ -73,6 +73,37 @@ std::size_t CountLineFeeds(const char* p, const char* end)
     return count;
 }
 
+// The length of the document type declaration at the start of the bytes:
+// through the "]" of its internal subset and the ">" after it, past quoted
+// strings and comments; npos when it does not end in them.
+std::size_t DoctypeLength(std::string_view bytes)
+{
+    if (bytes.substr(0, 9) != "<!DOCTYPE")
+        return std::string_view::npos;
+    char quote = 0;
+    bool subset = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (subset && bytes.compare(i, 4, "<!--") == 0) {
+            const std::size_t end = bytes.find("-->", i + 4);
+            if (end == std::string_view::npos)
+                return end;
+            i = end + 2;
+        } else if (c == '[') {
+            subset = true;
+        } else if (c == ']') {
+            subset = false;
+        } else if (c == '>' && !subset) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 XmlParser::XmlParser(std::string fileName, XmlHandler& handler, int maxDepth)
@@ -341,7 +372,18 @@ void XmlParser::OnDoctypeStart(void* self, const char*, const char*, const char*
     if (parser.Failure)
         return;
     try {
-        parser.Fail("a document type declaration is not accepted");
+        // Placed past its end, where Qt's reader placed it, when that is in
+        // the block.
+        std::int64_t end = parser.Here();
+        const std::string_view block(parser.Block, static_cast<std::size_t>(parser.BlockSize));
+        const std::int64_t here = std::clamp<std::int64_t>(end - parser.Base.Offset, 0, parser.BlockSize);
+        const std::size_t start = block.rfind("<!DOCTYPE", static_cast<std::size_t>(here));
+        if (start != std::string_view::npos) {
+            const std::size_t length = DoctypeLength(block.substr(start));
+            if (length != std::string_view::npos)
+                end = parser.Base.Offset + static_cast<std::int64_t>(start + length);
+        }
+        parser.FailAt(parser.PlaceOf(end), "a document type declaration is not accepted");
     } catch (...) {
         parser.Stop(std::current_exception());
     }

@@ -113,6 +113,18 @@ TEST_F(FormatsTest, GraphmlErrorsKeepTheirTextsAndPlaces)
         {"encoding_unknown", "<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><graphml><graph/></graphml>",
          ", line 1, column 49: Encoding no-such-encoding is unsupported"},
         {"not_xml", "source,target\n", ", line 1, column 1: Start tag expected"},
+        {"ampersand", "<graphml><graph><node id=\"a\">a & b</node></graph></graphml>",
+         ", line 1, column 33: Expected '#' or '[a-zA-Z]', but got ' '"},
+        {"no_quote", "<graphml><graph><node id=a/></graph></graphml>",
+         ", line 1, column 26: Expected ''' or '\"', but got '[a-zA-Z]'"},
+        {"no_equals", "<graphml><graph><node id/></graph></graphml>", ", line 1, column 25: Expected '=', but got '/'"},
+        {"cdata_end", "<graphml><graph>a]]>b</graph></graphml>",
+         ", line 1, column 20: Sequence ']]>' not allowed in content"},
+        {"comment", "<graphml><!-- a -- b --><graph/></graphml>", ", line 1, column 19: Expected '>', but got ' '"},
+        {"control", "<graphml><graph><node id=\"a\x01\"/></graph></graphml>", ", line 1, column 28: Unexpected ''"},
+        {"doctype", "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [\n <!ENTITY e0 \"h>a\">\n]>\n<graphml><graph/></graphml>\n",
+         ", line 4, column 2: a document type declaration is not accepted"},
+        {"less_than", "<graphml><graph><node id=\"a<b\"/></graph></graphml>", ", line 1, column 28: Unexpected '<'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
