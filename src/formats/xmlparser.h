@@ -13,7 +13,9 @@
 // and the column counts UTF-16 units from the line's start to the place just
 // after the element or text at hand. Errors of the XML itself keep the texts
 // of Qt's XML reader ("Premature end of document", "Opening and ending tag
-// mismatch", ...) that the window translates.
+// mismatch", ...) that the window translates, and its places; bytes that
+// are not UTF-8 are placed where they are (Qt's reader placed them where
+// its decoder happened to be).
 #pragma once
 
 #include <cstddef>
