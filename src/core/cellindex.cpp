@@ -1,6 +1,6 @@
 #include "cellindex.h"
 
-#include "objectpool.h"
+#include "hugepages.h"
 
 #include "check.h"
 #include "node.h"

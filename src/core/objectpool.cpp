@@ -1,5 +1,7 @@
 #include "objectpool.h"
 
+#include "hugepages.h"
+
 #include <algorithm>
 #include <new>
 
@@ -71,13 +73,6 @@ std::size_t PlaceSize(std::size_t objectSize, std::size_t objectAlign)
 }
 
 }  // namespace
-
-void HugePagesForBigBlocks(void* start, std::size_t bytes)
-{
-    constexpr std::size_t HugePage = std::size_t{2} << 20;
-    if (bytes >= HugePage)
-        static_cast<void>(madvise(start, bytes, MADV_HUGEPAGE));  // only a hint
-}
 
 AddressRange::AddressRange(std::size_t bytes, std::size_t least) : Length(bytes)
 {

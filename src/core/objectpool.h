@@ -10,16 +10,6 @@
 
 #include <cstddef>
 
-// Asks the system to back [start, start + bytes) with huge pages where it
-// can. On the development machine (a virtual machine) every 4 KiB page a
-// process writes first costs about 5 us however little of it is written:
-// `lintara-cli search --json` on the 1000 x 1000 maze writes 107 MB of fresh
-// memory, 0.19 s of its 0.5 s (memory_floor_bench's BM_FreshMemory). With
-// huge pages the same run takes 0.69 x the processor time when started right
-// after another, and no more after five idle seconds. Small blocks are left
-// alone.
-void HugePagesForBigBlocks(void* start, std::size_t bytes);
-
 // A reserved stretch of address space, without memory behind it.
 class AddressRange {
 public:

@@ -12,7 +12,7 @@
 // frontier lists by). Taking FINISH first is what lets A* stop no later than
 // Dijkstra: a vertex on FINISH's cell can tie with FINISH in both.
 #include "check.h"
-#include "objectpool.h"
+#include "hugepages.h"
 #include "searchtrace.h"
 #include "tiequeue.h"
 
@@ -104,27 +104,15 @@ void FollowPredecessors(ZNode* startNode, ZNode* endNode, SearchRun& run)
     }
 }
 
-// Settled and Distance take 13 MB on the maze, written once from start to
-// end: 3,200 fresh pages of 4 KiB, which on the virtual machine the
-// benchmarks run on cost Dijkstra's search about 15 ms of its 60 (A* about
-// 20 of 110). So the whole 2 MiB pages within each vector's room are asked
-// to be huge pages (see HugePagesForBigBlocks).
-void HugePagesWithin(const void* p, std::size_t bytes)
-{
-    constexpr std::uintptr_t Huge = std::uintptr_t{2} << 20;
-    const auto from = (reinterpret_cast<std::uintptr_t>(p) + Huge - 1) & ~(Huge - 1);
-    const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(Huge - 1);
-    if (to > from)
-        HugePagesForBigBlocks(reinterpret_cast<void*>(from), to - from);
-}
-
 template <class Queue, class Recorder>
 void Search(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, SearchRun& run, Recorder& r)
 {
-    run.Settled.reserve(count);
-    run.Distance.reserve(count);
-    HugePagesWithin(run.Settled.data(), count * sizeof(ZNode*));
-    HugePagesWithin(run.Distance.data(), count * sizeof(double));
+    // Settled and Distance take 13 MB on the maze, written once from start
+    // to end: 3,200 fresh pages of 4 KiB, which on the virtual machine the
+    // benchmarks run on cost Dijkstra's search about 15 ms of its 60 (A*
+    // about 20 of 110).
+    ReserveHuge(run.Settled, count);
+    ReserveHuge(run.Distance, count);
     const auto guess = [&](const ZNode& v) { return aStar ? EdgeLength(v, *endNode) : 0.0; };
     // A record is needed only while its vertex waits: a settled vertex's
     // record is used again for the next vertex met, so that the records stay
