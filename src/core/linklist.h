@@ -92,6 +92,12 @@ public:
     ZNode* Neighbour(std::size_t i) const { return Node(data()[i]); }
     // Where the entries lie, to ask the memory for them ahead.
     const void* Storage() const { return data(); }
+    // While capacity() is at most InlineCount the entries lie in the list
+    // itself. Place i of that room names a vertex whether or not an edge is
+    // there now: one linked once, or, never used, the list's own vertex. For
+    // asking the memory ahead without a loop that depends on size().
+    static constexpr std::uint32_t InlineCount = 3;
+    const void* InlineNeighbour(std::size_t i) const { return Node(Inline[i]); }
 
     // Room for count edges in all; may throw std::bad_alloc, changing nothing.
     void reserve(std::size_t count)
@@ -136,7 +142,6 @@ public:
     friend bool operator==(const std::vector<ZNodeConnector*>& a, const LinkList& b) { return b == a; }
 
 private:
-    static constexpr std::uint32_t InlineCount = 3;
     static constexpr std::ptrdiff_t Step = 16;
 
     Link* data() { return Capacity > InlineCount ? Heap : Inline; }

@@ -147,6 +147,7 @@ public:
 
     bool Empty() const { return Heap.empty(); }
     double LeastKey() const { return Value(Heap.front().Key); }
+    double LeastDistance() const { return Value(Heap.front().Distance); }
     void Push(double key, double distance, Item item)
     {
         const Entry e{Bits(key), Bits(distance), item};

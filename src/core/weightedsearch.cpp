@@ -4,7 +4,7 @@
 // -(i + 1) waiting in the queue with record i, k settled k-th. So a settled
 // vertex has its final Tag at once, and at the end only the vertices still
 // waiting need their Tag cleared. The priority queue (tiequeue.h: buckets
-// of equal keys for Dijkstra, a binary heap for A*) keeps an item for every
+// of equal keys for Dijkstra; floorqueue.h for A*) keeps an item for every
 // time a vertex's distance went down; the items a later one
 // replaced are skipped when they come out. Items come out by key; among
 // equal keys FINISH first, then the smaller distance so far, then the item
@@ -12,6 +12,7 @@
 // frontier lists by). Taking FINISH first is what lets A* stop no later than
 // Dijkstra: a vertex on FINISH's cell can tie with FINISH in both.
 #include "check.h"
+#include "floorqueue.h"
 #include "hugepages.h"
 #include "searchtrace.h"
 #include "tiequeue.h"
@@ -27,7 +28,7 @@ struct Record {
     ZNode* Node;
     double Distance;
     std::uint32_t Seq;         // the queue item that holds the vertex now
-    std::uint32_t Entry;       // the same item in the trace
+    std::uint32_t Entry;       // the same item in the trace; when free, the next free record
 };
 
 // No queue item has this number.
@@ -35,16 +36,22 @@ constexpr std::uint32_t NoItem = UINT32_MAX;
 
 }  // namespace
 
-// Asks the memory for the neighbours of v (v itself is in the cache): one
-// line each, or the block of v's links when it has more than three.
+// Asks the memory for the neighbours of v (v itself is in the cache): the
+// line of each, or the block of v's links when they do not fit in v. All
+// three places in v are asked for, whether they hold a link or not (an
+// empty place names v itself, a stale one a vertex once linked): a loop
+// that stops after v's degree mispredicts its end about once a vertex.
 [[gnu::always_inline]] inline void PrefetchNeighbours(const ZNode* v)
 {
     const LinkList& links = v->Links;
-    if (links.size() > 3)
+    if (links.capacity() > LinkList::InlineCount) {
         __builtin_prefetch(links.Storage());
-    else
-        for (std::size_t j = 0; j < links.size(); ++j)
-            __builtin_prefetch(links.Neighbour(j));
+    } else {
+        static_assert(LinkList::InlineCount == 3);
+        __builtin_prefetch(links.InlineNeighbour(0));
+        __builtin_prefetch(links.InlineNeighbour(1));
+        __builtin_prefetch(links.InlineNeighbour(2));
+    }
 }
 
 // Asks the memory for the vertices that come out of the queue soon, in two
@@ -118,9 +125,10 @@ void Search(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, Sea
     // record is used again for the next vertex met, so that the records stay
     // about as many as the queue's items, and in the cache.
     std::vector<Record> records;
-    std::vector<std::uint32_t> freeRecords;
+    std::uint32_t freeRecord = NoItem;  // the last record freed
     Queue queue;
     std::uint32_t seq = 0;
+    std::size_t settled = 0;  // run.Settled.size()
     double endKey = 0;  // FINISH's key while it waits
 
     r.Step(1, startNode);
@@ -137,7 +145,8 @@ void Search(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, Sea
             top = {records[at].Seq, at};
         } else {
             top = queue.Pop();
-            PrefetchAhead(queue, records);
+            if constexpr (Queue::KnowsNext)
+                PrefetchAhead(queue, records);
         }
         const Record& u = records[top.Record];
         ZNode* const node = u.Node;
@@ -146,12 +155,13 @@ void Search(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, Sea
         const double distance = u.Distance;
         r.Step(3, node);
         r.Pop(u.Entry);
-        r.Settle(run.Settled.size());
-        node->Tag = static_cast<std::int32_t>(run.Settled.size()) + 1;
+        r.Settle(settled);
+        node->Tag = static_cast<std::int32_t>(++settled);
         run.Settled.push_back(node);
         run.Distance.push_back(distance);
-        freeRecords.push_back(top.Record);
         records[top.Record].Seq = NoItem;
+        records[top.Record].Entry = freeRecord;
+        freeRecord = top.Record;
         if (node == endNode) {
             found = true;
             break;
@@ -164,12 +174,12 @@ void Search(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, Sea
             const double d = distance + StepLength(*node, *w);
             std::uint32_t at;
             if (w->Tag == 0) {
-                if (freeRecords.empty()) {
+                if (freeRecord == NoItem) {
                     at = static_cast<std::uint32_t>(records.size());
                     records.emplace_back();
                 } else {
-                    at = freeRecords.back();
-                    freeRecords.pop_back();
+                    at = freeRecord;
+                    freeRecord = records[at].Entry;
                 }
                 records[at] = {w, std::numeric_limits<double>::infinity(), NoItem, 0};
                 w->Tag = -static_cast<std::int32_t>(at) - 1;
@@ -215,7 +225,7 @@ template <class Recorder>
 void WeightedSearch(bool aStar, ZNode* startNode, ZNode* endNode, std::size_t count, SearchRun& run, Recorder& r)
 {
     if (aStar)
-        Search<KeyHeap>(true, startNode, endNode, count, run, r);
+        Search<FloorQueue>(true, startNode, endNode, count, run, r);
     else
         Search<TieQueue>(false, startNode, endNode, count, run, r);
 }

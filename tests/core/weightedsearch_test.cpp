@@ -7,6 +7,7 @@
 
 #include "graph.h"
 #include "random_graphs.h"
+#include "floorqueue.h"
 #include "tiequeue.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,14 @@ TEST(WeightedSearch, QueuesGiveItemsByKeyThenDistanceThenEntry)
         {"equal keys, other distances", {{4, 2}, {4, 1}, {4, 2}, {4, 0}, {4, 1}, {Pop, 0}, {4, 0.5}}},
         {"a key below the least taken", {{2, 2}, {3, 3}, {Pop, 0}, {1, 1}, {2.5, 2.5}, {1, 1}}},
         {"zero and the square root of 2", {{r2, r2}, {0, 0}, {r2, 0}, {r2 + 1, r2}, {Pop, 0}, {r2, r2}}},
+        // Keys far apart: beyond the reach of FloorQueue's ring of buckets,
+        // brought in as it moves on, and past 64 bits of whole part.
+        {"keys far apart", {{40, 1}, {3, 1}, {1e6, 1}, {1e300, 1}, {17.5, 1}, {Pop, 0}, {Pop, 0}, {1e6, 0},
+                            {Pop, 0}, {2e6, 0}, {Pop, 0}, {1e6 + 1.0 / 128, 0}, {Pop, 0}}},
+        {"the ring goes round", {{0, 0}, {15.9, 0}, {Pop, 0}, {16.1, 0}, {Pop, 0}, {31.99, 0}, {Pop, 0},
+                                 {32.5, 0}, {16.2, 0}, {Pop, 0}, {50, 0}, {48.01, 0}}},
+        {"a key below the least, after the ring moved on",
+         {{10, 0}, {30, 0}, {Pop, 0}, {29.999, 0}, {30, 1}, {Pop, 0}, {5, 0}, {Pop, 0}}},
     };
     // And random ones with few keys, so that buckets come and go.
     std::mt19937 rng(99);
@@ -189,27 +198,45 @@ TEST(WeightedSearch, QueuesGiveItemsByKeyThenDistanceThenEntry)
                                                   : std::pair<double, double>{rng() % 5 * 0.5, rng() % 3 * 1.0});
         scripts.push_back(random);
     }
+    // And keys that grow as A*'s do, over spans near and past the ring's.
+    for (int i = 0; i < 100; ++i) {
+        Script growing{"growing", {}};
+        double least = 0;
+        const double span = i % 2 ? 4.0 : 40.0;
+        for (int k = 0; k < 300; ++k) {
+            if (rng() % 2 == 0) {
+                growing.Steps.push_back({Pop, 0});
+                least += span / 50;
+            } else {
+                growing.Steps.push_back({least + std::ldexp(double(rng() % 4096), -12) * span, double(rng() % 2)});
+            }
+        }
+        scripts.push_back(growing);
+    }
 
     for (const Script& script : scripts) {
         SCOPED_TRACE(script.What);
         TieQueue buckets;
         KeyHeap heap;
+        FloorQueue floors;
         std::vector<std::tuple<double, double, std::uint32_t>> sorted;
-        std::vector<std::uint32_t> fromBuckets, fromHeap, expected;
+        std::vector<std::uint32_t> fromBuckets, fromHeap, fromFloors, expected;
         std::uint32_t seq = 0;
         const auto pop = [&] {
             const auto least = std::min_element(sorted.begin(), sorted.end());
             expected.push_back(std::get<2>(*least));
             const double key = std::get<0>(*least);
             sorted.erase(least);
-            if (buckets.Empty() || heap.Empty()) {
+            if (buckets.Empty() || heap.Empty() || floors.Empty()) {
                 ADD_FAILURE() << "a queue is empty before its time";
                 return;
             }
             EXPECT_EQ(buckets.LeastKey(), key);
             EXPECT_EQ(heap.LeastKey(), key);
+            EXPECT_EQ(floors.LeastKey(), key);
             fromBuckets.push_back(buckets.Pop().Seq);
             fromHeap.push_back(heap.Pop().Seq);
+            fromFloors.push_back(floors.Pop().Seq);
         };
         for (const auto& [key, distance] : script.Steps) {
             if (key == Pop) {
@@ -219,13 +246,16 @@ TEST(WeightedSearch, QueuesGiveItemsByKeyThenDistanceThenEntry)
             }
             buckets.Push(key, distance, {seq, seq});
             heap.Push(key, distance, {seq, seq});
+            floors.Push(key, distance, {seq, seq});
             sorted.emplace_back(key, distance, seq++);
         }
         while (!sorted.empty())
             pop();
         EXPECT_TRUE(buckets.Empty());
         EXPECT_TRUE(heap.Empty());
+        EXPECT_TRUE(floors.Empty());
         EXPECT_EQ(fromBuckets, expected);
         EXPECT_EQ(fromHeap, expected);
+        EXPECT_EQ(fromFloors, expected);
     }
 }
