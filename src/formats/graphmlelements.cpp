@@ -134,14 +134,12 @@ void GraphmlReader::EndData()
 void GraphmlReader::AddVertex(NodeFrame& node)
 {
     node.Added = true;
-    if (!node.Place)
-        node.Place = Parser.PlaceOf(node.Offset);
     const KeyValues& values = node.Values;
     ImportedGraph::Vertex vertex;
     vertex.Name = values[Label] ? *values[Label] : node.Yed.Label ? *node.Yed.Label : values[Name] ? *values[Name] : node.Id;
     if (values[X] && values[Y]) {
-        vertex.X = Number(*values[X], "x", *node.Place);
-        vertex.Y = Number(*values[Y], "y", *node.Place);
+        vertex.X = Number(*values[X], "x", node);
+        vertex.Y = Number(*values[Y], "y", node);
         vertex.Placed = true;
     } else if (node.Yed.Box) {
         const auto& [x, y, width, height] = *node.Yed.Box;
@@ -151,7 +149,7 @@ void GraphmlReader::AddVertex(NodeFrame& node)
     }
     const std::uint32_t index = static_cast<std::uint32_t>(Graph.Vertices.size());
     if (!Graph.AddVertex(node.Id, std::move(vertex)))
-        Parser.FailAt(*node.Place, "the vertex id \"" + node.Id + "\" is used twice");
+        Parser.FailAt(PlaceOf(node), "the vertex id \"" + node.Id + "\" is used twice");
     if (values[Role]) {
         const Mark mark = MarkOf(*values[Role]);
         if (mark == Mark::Start && !Graph.Start)
@@ -161,11 +159,16 @@ void GraphmlReader::AddVertex(NodeFrame& node)
     }
 }
 
-double GraphmlReader::Number(std::string_view text, const char* what, XmlPlace place)
+XmlPlace GraphmlReader::PlaceOf(const NodeFrame& node)
+{
+    return node.Place ? *node.Place : Parser.PlaceOf(node.Offset);
+}
+
+double GraphmlReader::Number(std::string_view text, const char* what, const NodeFrame& node)
 {
     const std::optional<double> value = ToNumber(text);
     if (!value)
-        Parser.FailAt(place, std::string("the vertex's ") + what + " \"" + Left(text, 40) + "\" is not a number");
+        Parser.FailAt(PlaceOf(node), std::string("the vertex's ") + what + " \"" + Left(text, 40) + "\" is not a number");
     return *value;
 }
 

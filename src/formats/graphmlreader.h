@@ -114,7 +114,10 @@ private:
 
     // The name is the label, else yEd's label, else the name, else the id.
     void AddVertex(NodeFrame& node);
-    double Number(std::string_view text, const char* what, XmlPlace place);
+    // Where the node starts: known once its block has ended, otherwise in the
+    // block at hand.
+    XmlPlace PlaceOf(const NodeFrame& node);
+    double Number(std::string_view text, const char* what, const NodeFrame& node);
 
     // The edges that named vertices read after them, in file order.
     void ResolveEdges();

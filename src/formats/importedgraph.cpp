@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
 
@@ -15,6 +16,43 @@ bool IsWholeCell(double value)
 {
     return std::floor(value) == value && value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Whether the whole cells of the vertices are all distinct, found with one
+// bit a cell of their box when that box holds at most 64 cells a vertex
+// (as a grid's files do); cells then holds them in vertex order. False
+// leaves the clashes, or a box too big, to the cell placer.
+bool DistinctCells(const std::vector<ImportedGraph::Vertex>& vertices, std::vector<Cell>& cells)
+{
+    if (vertices.empty())
+        return false;
+    std::int64_t minCol = INT64_MAX, maxCol = INT64_MIN, minRow = INT64_MAX, maxRow = INT64_MIN;
+    for (const ImportedGraph::Vertex& v : vertices) {
+        const auto col = static_cast<std::int64_t>(v.X), row = static_cast<std::int64_t>(v.Y);
+        minCol = std::min(minCol, col);
+        maxCol = std::max(maxCol, col);
+        minRow = std::min(minRow, row);
+        maxRow = std::max(maxRow, row);
+    }
+    const auto width = static_cast<std::uint64_t>(maxCol - minCol) + 1, height = static_cast<std::uint64_t>(maxRow - minRow) + 1;
+    const std::uint64_t limit = 64 * static_cast<std::uint64_t>(vertices.size()) + 4096;
+    if (width > limit || height > limit / width)
+        return false;
+    std::vector<std::uint64_t> taken((width * height + 63) / 64);
+    ReserveHuge(cells, vertices.size());
+    for (const ImportedGraph::Vertex& v : vertices) {
+        const auto col = static_cast<std::int64_t>(v.X), row = static_cast<std::int64_t>(v.Y);
+        const std::uint64_t bit = static_cast<std::uint64_t>(row - minRow) * width + static_cast<std::uint64_t>(col - minCol);
+        std::uint64_t& word = taken[bit / 64];
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        if (word & mask) {
+            cells.clear();
+            return false;
+        }
+        word |= mask;
+        cells.push_back(Cell{static_cast<std::int32_t>(col), static_cast<std::int32_t>(row)});
+    }
+    return true;
 }
 
 // The cells of the vertices: their own when every vertex has a whole cell
@@ -35,6 +73,8 @@ std::vector<Cell> CellsOf(const ImportedGraph& imported, std::size_t& notFinite,
         whole = whole && placed && IsWholeCell(v.X) && IsWholeCell(v.Y);
     }
     std::vector<Cell> cells;
+    if (whole && DistinctCells(vertices, cells))
+        return cells;
     if (whole) {
         std::vector<std::pair<std::int64_t, std::int64_t>> wanted;
         ReserveHuge(wanted, vertices.size());
@@ -199,9 +239,22 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
     std::vector<bool> kept;
     const EdgeCounts counts = ChooseEdges(imported, kept);
     // ConnectNodes puts each new edge first, so the last edge is joined first.
-    for (std::size_t i = imported.Edges.size(); i-- > 0;)
+    // The ends of an edge lie anywhere in memory: those of the edges a few
+    // places ahead are asked for first, so that the reads overlap.
+    constexpr std::size_t Ahead = 8;
+    const auto& edges = imported.Edges;
+    for (std::size_t i = edges.size(); i-- > 0;) {
+        if (i >= 2 * Ahead) {
+            __builtin_prefetch(&nodes[edges[i - 2 * Ahead].first]);
+            __builtin_prefetch(&nodes[edges[i - 2 * Ahead].second]);
+        }
+        if (i >= Ahead) {
+            __builtin_prefetch(nodes[edges[i - Ahead].first]);
+            __builtin_prefetch(nodes[edges[i - Ahead].second]);
+        }
         if (kept[i])
-            graph->ConnectNodes(nodes[imported.Edges[i].first], nodes[imported.Edges[i].second]);
+            graph->ConnectNodes(nodes[edges[i].first], nodes[edges[i].second]);
+    }
     if (imported.Start)
         graph->StartNode = nodes[*imported.Start];
     if (imported.Finish && imported.Finish != imported.Start)
