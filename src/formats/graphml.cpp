@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace graphml {
 
@@ -33,6 +34,18 @@ ImportedGraph GraphmlReader::Read(const XmlParser::Source& source)
     if (!SawGraph)
         Parser.Fail("the file holds no <graph> element");
     ResolveEdges();
+    return std::move(Graph);
+}
+
+std::optional<ImportedGraph> GraphmlReader::ReadPlain(const XmlParser::Source& source)
+{
+    try {
+        if (!Parser.ParsePlain(source) || !SawGraph)
+            return std::nullopt;
+        ResolveEdges();
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
     return std::move(Graph);
 }
 
@@ -234,17 +247,33 @@ bool GraphmlReader::HasAttribute(const char* name) const
 
 }  // namespace graphml
 
+// A file of plain XML is read without expat; any other, or one with an
+// error, is read (again) with expat, which places errors. Only a file that
+// can be read twice is read without expat: a regular file, or gzip's bytes.
 ImportedGraph ReadGraphML(const std::string& fileName)
 {
     if (IsGzipFile(fileName)) {
         const std::string bytes = ReadFileBytes(fileName);
         std::size_t at = 0;
-        return graphml::GraphmlReader(fileName).Read([&](char* buffer, std::size_t size) {
+        const auto source = [&](char* buffer, std::size_t size) {
             const std::size_t count = std::min(size, bytes.size() - at);
             std::copy_n(bytes.data() + at, count, buffer);
             at += count;
             return count;
-        });
+        };
+        if (auto graph = graphml::GraphmlReader(fileName).ReadPlain(source))
+            return std::move(*graph);
+        at = 0;
+        return graphml::GraphmlReader(fileName).Read(source);
+    }
+    {
+        FileStream in(fileName, FileStream::Mode::Read);
+        if (in.SizeHint() > 0 && in.ReadLimit() == std::numeric_limits<std::size_t>::max()) {
+            graphml::GraphmlReader reader(fileName);
+            reader.Reserve(in.SizeHint());
+            if (auto graph = reader.ReadPlain([&](char* buffer, std::size_t size) { return in.Read(buffer, size); }))
+                return std::move(*graph);
+        }
     }
     FileStream in(fileName, FileStream::Mode::Read);
     graphml::GraphmlReader reader(fileName);

@@ -73,6 +73,9 @@ public:
     explicit GraphmlReader(const std::string& fileName) : Parser(fileName, *this, MaxXmlDepth) { Modes.reserve(64); }
 
     ImportedGraph Read(const XmlParser::Source& source);
+    // The same for a document of plain XML without errors (XmlParser::ParsePlain);
+    // none for any other, which a new reader is to Read.
+    std::optional<ImportedGraph> ReadPlain(const XmlParser::Source& source);
     void StartElement(XmlName name, const char* const* attributes) override;
     void EndElement() override;
     void Text(std::string_view text) override;

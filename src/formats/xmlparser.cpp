@@ -3,6 +3,7 @@
 #include "graphformat.h"
 #include "xmlencoding.h"
 #include "xmlerrors.h"
+#include "xmlplain.h"
 
 #include <expat.h>
 
@@ -170,6 +171,11 @@ void XmlParser::Parse(const Source& source)
     }
 }
 
+bool XmlParser::ParsePlain(const Source& source)
+{
+    return PlainXmlReader(*this, Handler).Read(source);
+}
+
 // Elements mostly share one namespace: the last one is compared first, so
 // that its name is not scanned again for every element.
 XmlName XmlParser::Split(const char* name)
@@ -209,23 +215,29 @@ void XmlParser::Feed(const char* bytes, std::size_t size, bool last, bool inBuff
 
 void XmlParser::WantText(bool want)
 {
-    if (want != TextWanted)
+    if (want != TextWanted && Parser)
         XML_SetCharacterDataHandler(Parser, want ? OnText : nullptr);
     TextWanted = want;
 }
 
 std::int64_t XmlParser::Start() const
 {
+    if (!Parser)
+        return 0;
     return XML_GetCurrentByteIndex(Parser);
 }
 
 std::int64_t XmlParser::Here() const
 {
+    if (!Parser)
+        return 0;
     return XML_GetCurrentByteIndex(Parser) + XML_GetCurrentByteCount(Parser);
 }
 
 XmlPlace XmlParser::PlaceOf(std::int64_t offset)
 {
+    if (!Parser)
+        return {};
     offset = std::clamp(offset, Base.Offset, Base.Offset + BlockSize);
     if (offset < Cursor.Offset)
         Cursor = Base;

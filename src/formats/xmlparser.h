@@ -68,6 +68,12 @@ public:
     // Parses the whole document. Throws FormatError for XML that is not
     // well formed, and whatever the handler or the source throw.
     void Parse(const Source& source);
+    // Parses the whole document if it is plain XML (xmlplain.h), without
+    // expat; false when it is not, or is not well formed: the handler has
+    // seen part of it then, and the document is to be parsed again, by a
+    // new parser, with Parse. Places are not counted: an error the handler
+    // finds is to be found again with Parse, for its place.
+    bool ParsePlain(const Source& source);
 
     // Whether the handler is told the text from here on (it is not at first).
     void WantText(bool want);
@@ -87,6 +93,8 @@ public:
     [[noreturn]] void FailAt(XmlPlace place, const std::string& what) const;
 
 private:
+    friend class PlainXmlReader;
+
     struct Scan {
         std::int64_t Offset = 0;
         XmlPlace At;

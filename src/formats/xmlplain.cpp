@@ -1,0 +1,606 @@
+#include "xmlplain.h"
+
+#include "xmlencoding.h"
+#include "xmlerrors.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t BlockBytes = std::size_t{1} << 20;
+constexpr std::string_view XmlUri = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view XmlnsUri = "http://www.w3.org/2000/xmlns/";
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool IsNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool IsNameChar(char c)
+{
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+}
+
+// The end of the ASCII name at p (p itself when there is none); a name
+// with more than one colon, or one at its start or end, is none too.
+const char* NameEnd(const char* p, const char* end)
+{
+    if (p == end || !IsNameStart(*p))
+        return p;
+    const char* q = p + 1;
+    int colons = 0;
+    while (q < end && IsNameChar(*q))
+        colons += *q++ == ':';
+    if (colons > 1 || (colons == 1 && q[-1] == ':'))
+        return p;
+    return q;
+}
+
+// The bytes of the character of XML 1.0 at p that is not ASCII, as UTF-8;
+// 0 when the bytes are no such character.
+std::size_t Utf8Char(const unsigned char* p, const unsigned char* end)
+{
+    const auto cont = [&](std::size_t i, unsigned char low, unsigned char high) {
+        return p + i < end && p[i] >= low && p[i] <= high;
+    };
+    const unsigned char c = p[0];
+    if (c >= 0xC2 && c <= 0xDF)
+        return cont(1, 0x80, 0xBF) ? 2 : 0;
+    if (c == 0xE0)
+        return cont(1, 0xA0, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xED)  // no surrogates
+        return cont(1, 0x80, 0x9F) && cont(2, 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xEF && cont(1, 0xBF, 0xBF))  // no U+FFFE, U+FFFF
+        return cont(2, 0x80, 0xBD) ? 3 : 0;
+    if (c >= 0xE1 && c <= 0xEF)
+        return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xF0)
+        return cont(1, 0x90, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3)
+        return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
+    if (c == 0xF4)
+        return cont(1, 0x80, 0x8F) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
+    return 0;
+}
+
+// Reads the reference at p ("&...;") into out as UTF-8; the bytes it took,
+// 0 for one that is not a predefined entity or a character of XML 1.0.
+std::size_t Reference(const char* p, const char* end, char* out, std::size_t& outBytes)
+{
+    const std::string_view rest(p, static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - p, 16)));
+    static constexpr std::pair<std::string_view, char> Named[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& [name, c] : Named) {
+        if (rest.substr(0, name.size()) == name) {
+            out[0] = c;
+            outBytes = 1;
+            return name.size();
+        }
+    }
+    if (rest.size() < 4 || rest[1] != '#')
+        return 0;
+    const bool hex = rest[2] == 'x';
+    std::size_t i = hex ? 3 : 2;
+    std::uint32_t code = 0;
+    const std::size_t first = i;
+    for (; i < rest.size() && rest[i] != ';'; ++i) {
+        const char c = rest[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0 || code > 0x10FFFF)
+            return 0;
+        code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+    }
+    if (i == first || i >= rest.size())
+        return 0;
+    const bool isChar = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                        (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+    if (!isChar)
+        return 0;
+    if (code < 0x80) {
+        out[0] = static_cast<char>(code);
+        outBytes = 1;
+    } else if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (code >> 6));
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        outBytes = 2;
+    } else if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (code >> 12));
+        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        outBytes = 3;
+    } else {
+        out[0] = static_cast<char>(0xF0 | (code >> 18));
+        out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out[3] = static_cast<char>(0x80 | (code & 0x3F));
+        outBytes = 4;
+    }
+    return i + 1;
+}
+
+// Whether the bytes are characters of XML 1.0 other than "<", "&" and a
+// carriage return, without "]]>" (text), or without "<" (an attribute's
+// value, where "&" is read too): checked before anything is read.
+bool PlainBytes(const char* p, const char* end, bool text)
+{
+    for (const char* q = p; q < end;) {
+        const unsigned char c = static_cast<unsigned char>(*q);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8Char(reinterpret_cast<const unsigned char*>(q), reinterpret_cast<const unsigned char*>(end));
+            if (n == 0)
+                return false;
+            q += n;
+            continue;
+        }
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == '<')
+            return false;
+        if (text && c == '>' && q - p >= 2 && q[-1] == ']' && q[-2] == ']')
+            return false;
+        ++q;
+    }
+    return true;
+}
+
+}  // namespace
+
+PlainXmlReader::PlainXmlReader(XmlParser& parser, XmlHandler& handler) : Parser(parser), Handler(handler)
+{
+    Attributes.reserve(16);
+    Names.reserve(16);
+    Open.resize(64);
+}
+
+// Moves the unread bytes to the front and reads more after them; the
+// buffer doubles while it is full of one token, up to MaxTokenBytes.
+bool PlainXmlReader::Refill()
+{
+    if (AtEof)
+        return false;
+    const std::size_t kept = End - Pos;
+    if (kept == Buffer.size()) {
+        if (Buffer.size() >= MaxTokenBytes)
+            return false;
+        Buffer.resize(Buffer.size() * 2);
+    }
+    std::memmove(Buffer.data(), Buffer.data() + Pos, kept);
+    Pos = 0;
+    End = kept;
+    const std::size_t room = Buffer.size() - End;
+    std::size_t got = 0;
+    while (got < room) {
+        const std::size_t more = (*Source)(Buffer.data() + End + got, room - got);
+        if (more == 0) {
+            AtEof = true;
+            break;
+        }
+        got += more;
+    }
+    End += got;
+    return true;
+}
+
+bool PlainXmlReader::Read(const XmlParser::Source& source)
+{
+    Source = &source;
+    Buffer.resize(BlockBytes);
+    // A NUL after the bytes: scans may look one byte past the end.
+    if (!Refill() || !Prolog())
+        return false;
+    for (;;) {
+        const Step step = Next();
+        if (step == Step::Stop)
+            return false;
+        if (step == Step::NeedMore && !Refill())
+            return !AtEof || Pos != End ? false : RootSeen && Depth == 0;
+    }
+}
+
+// The encoding (UTF-8 alone) and the XML declaration: version 1.0, an
+// encoding that Qt's decoders take as UTF-8, standalone yes or no.
+bool PlainXmlReader::Prolog()
+{
+    if (!XmlDecoder(std::string_view(Buffer.data(), End)).IsUtf8())
+        return false;
+    if (std::string_view(Buffer.data(), End).substr(0, 3) == "\xEF\xBB\xBF")
+        Pos = 3;
+    const std::string_view head(Buffer.data() + Pos, End - Pos);
+    if (head.substr(0, 2) != "<?")
+        return true;
+    if (head.substr(0, 5) != "<?xml" || head.size() < 6 || !IsSpace(head[5]))
+        return false;
+    const std::size_t close = head.find("?>");
+    if (close == std::string_view::npos)
+        return false;
+    std::string_view rest = head.substr(5, close - 5);
+    std::string values[3];
+    static const std::string_view Names[3] = {"version", "encoding", "standalone"};
+    bool has[3] = {false, false, false};
+    int next = 0;
+    for (;;) {
+        const std::size_t start = rest.find_first_not_of(" \t\n");
+        if (start == std::string_view::npos)
+            break;
+        if (start == 0)
+            return false;
+        rest.remove_prefix(start);
+        const std::size_t eq = rest.find('=');
+        if (eq == std::string_view::npos)
+            return false;
+        std::string_view name = rest.substr(0, eq);
+        while (!name.empty() && IsSpace(name.back()))
+            name.remove_suffix(1);
+        int which = next;
+        while (which < 3 && Names[which] != name)
+            ++which;
+        if (which == 3 || (which > 0 && !has[0]))
+            return false;
+        rest.remove_prefix(eq + 1);
+        const std::size_t quoteAt = rest.find_first_not_of(" \t\n");
+        if (quoteAt == std::string_view::npos || (rest[quoteAt] != '"' && rest[quoteAt] != '\''))
+            return false;
+        const std::size_t endQuote = rest.find(rest[quoteAt], quoteAt + 1);
+        if (endQuote == std::string_view::npos)
+            return false;
+        values[which] = std::string(rest.substr(quoteAt + 1, endQuote - quoteAt - 1));
+        has[which] = true;
+        next = which + 1;
+        rest.remove_prefix(endQuote + 1);
+    }
+    if (!has[0] || (has[1] && values[1].empty()) || (has[2] && values[2] != "yes" && values[2] != "no"))
+        return false;
+    if (!XmlDeclProblem(values[0], has[1] ? values[1].c_str() : nullptr).empty())
+        return false;
+    Pos += close + 2;
+    return true;
+}
+
+PlainXmlReader::Step PlainXmlReader::Next()
+{
+    if (Pos == End)
+        return Step::NeedMore;
+    const char* const base = Buffer.data();
+    if (base[Pos] != '<') {
+        const void* lt = std::memchr(base + Pos, '<', End - Pos);
+        if (!lt && !AtEof)
+            return Step::NeedMore;
+        const char* stop = lt ? static_cast<const char*>(lt) : base + End;
+        if (!Text(base + Pos, stop))
+            return Step::Stop;
+        Pos = static_cast<std::size_t>(stop - base);
+        return Step::Done;
+    }
+    if (End - Pos < 4)
+        return AtEof ? Step::Stop : Step::NeedMore;
+    const char second = base[Pos + 1];
+    if (second == '/')
+        return EndTag();
+    if (second == '!')
+        return base[Pos + 2] == '-' ? Comment() : Cdata();
+    if (second == '?')
+        return Step::Stop;
+    // The ">" that ends the start tag, past quoted values.
+    std::size_t at = Pos + 1;
+    for (;;) {
+        while (at < End && base[at] != '>' && base[at] != '"' && base[at] != '\'')
+            ++at;
+        if (at == End)
+            return Step::NeedMore;
+        if (base[at] == '>')
+            return StartTag(at);
+        const void* quote = std::memchr(base + at + 1, base[at], End - at - 1);
+        if (!quote)
+            return Step::NeedMore;
+        at = static_cast<std::size_t>(static_cast<const char*>(quote) - base) + 1;
+    }
+}
+
+// Text between tags, reported in pieces (references apart) while the
+// handler wants text; outside the root element only blanks.
+bool PlainXmlReader::Text(const char* begin, const char* end)
+{
+    if (Depth == 0) {
+        for (const char* p = begin; p < end; ++p)
+            if (!IsSpace(*p))
+                return false;
+        return true;
+    }
+    if (!PlainBytes(begin, end, true))
+        return false;
+    const bool wanted = Parser.TextWanted;
+    const char* piece = begin;
+    for (const char* p = begin;;) {
+        const void* amp = std::memchr(p, '&', static_cast<std::size_t>(end - p));
+        if (!amp) {
+            if (wanted && piece < end)
+                Handler.Text(std::string_view(piece, static_cast<std::size_t>(end - piece)));
+            return true;
+        }
+        p = static_cast<const char*>(amp);
+        char decoded[4];
+        std::size_t bytes = 0;
+        const std::size_t length = Reference(p, end, decoded, bytes);
+        if (length == 0)
+            return false;
+        if (wanted) {
+            if (piece < p)
+                Handler.Text(std::string_view(piece, static_cast<std::size_t>(p - piece)));
+            Handler.Text(std::string_view(decoded, bytes));
+        }
+        p += length;
+        piece = p;
+    }
+}
+
+PlainXmlReader::Step PlainXmlReader::Comment()
+{
+    const std::string_view bytes(Buffer.data() + Pos, End - Pos);
+    if (bytes.substr(0, 4) != "<!--")
+        return Step::Stop;
+    const std::size_t close = bytes.find("--", 4);
+    if (close == std::string_view::npos || close + 2 >= bytes.size())
+        return AtEof ? Step::Stop : Step::NeedMore;
+    if (bytes[close + 2] != '>')
+        return Step::Stop;
+    // A comment holds any characters; "<" and "]]>" too.
+    for (const char* p = bytes.data() + 4; p < bytes.data() + close;) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8Char(reinterpret_cast<const unsigned char*>(p),
+                                           reinterpret_cast<const unsigned char*>(bytes.data() + close));
+            if (n == 0)
+                return Step::Stop;
+            p += n;
+        } else if (c < 0x20 && c != '\t' && c != '\n') {
+            return Step::Stop;
+        } else {
+            ++p;
+        }
+    }
+    Pos += close + 3;
+    return Step::Done;
+}
+
+PlainXmlReader::Step PlainXmlReader::Cdata()
+{
+    const std::string_view bytes(Buffer.data() + Pos, End - Pos);
+    if (bytes.size() < 9)
+        return AtEof ? Step::Stop : Step::NeedMore;
+    if (bytes.substr(0, 9) != "<![CDATA[" || Depth == 0)
+        return Step::Stop;
+    const std::size_t close = bytes.find("]]>", 9);
+    if (close == std::string_view::npos)
+        return AtEof ? Step::Stop : Step::NeedMore;
+    const char* begin = bytes.data() + 9;
+    const char* end = bytes.data() + close;
+    for (const char* p = begin; p < end;) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8Char(reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
+            if (n == 0)
+                return Step::Stop;
+            p += n;
+        } else if (c < 0x20 && c != '\t' && c != '\n') {
+            return Step::Stop;
+        } else {
+            ++p;
+        }
+    }
+    if (Parser.TextWanted && begin < end)
+        Handler.Text(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    Pos += close + 3;
+    return Step::Done;
+}
+
+const std::string* PlainXmlReader::Namespace(std::string_view prefix) const
+{
+    for (auto b = Bindings.rbegin(); b != Bindings.rend(); ++b)
+        if (b->Prefix == prefix)
+            return &b->Uri;
+    return nullptr;
+}
+
+PlainXmlReader::Step PlainXmlReader::EndTag()
+{
+    char* const base = Buffer.data();
+    const void* gt = std::memchr(base + Pos, '>', End - Pos);
+    if (!gt)
+        return Step::NeedMore;
+    const char* close = static_cast<const char*>(gt);
+    const char* name = base + Pos + 2;
+    const char* nameEnd = NameEnd(name, close);
+    if (Depth == 0 || nameEnd == name)
+        return Step::Stop;
+    for (const char* p = nameEnd; p < close; ++p)
+        if (!IsSpace(*p))
+            return Step::Stop;
+    if (std::string_view(name, static_cast<std::size_t>(nameEnd - name)) != Open[OpenCount - 1])
+        return Step::Stop;
+    Pos = static_cast<std::size_t>(close - base) + 1;
+    CloseElement();
+    return Step::Done;
+}
+
+void PlainXmlReader::CloseElement()
+{
+    Handler.EndElement();
+    --Parser.ElementDepth;
+    while (!Bindings.empty() && Bindings.back().Depth == Depth)
+        Bindings.pop_back();
+    --Depth;
+    --OpenCount;
+}
+
+// The start tag from Pos to the ">" at end.
+PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
+{
+    char* const base = Buffer.data();
+    char* const end = base + endAt;
+    if (RootSeen && Depth == 0)
+        return Step::Stop;
+    char* p = base + Pos + 1;
+    char* const name = p;
+    p = const_cast<char*>(NameEnd(p, end));
+    if (p == name)
+        return Step::Stop;
+    const std::size_t nameBytes = static_cast<std::size_t>(p - name);
+    bool empty = false;
+    Names.clear();
+    struct Value {
+        char* Begin;
+        char* End;
+    };
+    Value values[64];
+    std::size_t count = 0;
+    for (;;) {
+        const char* const before = p;
+        while (p < end && IsSpace(*p))
+            ++p;
+        if (p == end)
+            break;
+        if (*p == '/') {
+            if (p + 1 != end)
+                return Step::Stop;
+            empty = true;
+            break;
+        }
+        if (p == before || count == 64)
+            return Step::Stop;
+        char* const attr = p;
+        p = const_cast<char*>(NameEnd(p, end));
+        if (p == attr)
+            return Step::Stop;
+        Names.emplace_back(attr, static_cast<std::size_t>(p - attr));
+        while (p < end && IsSpace(*p))
+            ++p;
+        if (p == end || *p != '=')
+            return Step::Stop;
+        ++p;
+        while (p < end && IsSpace(*p))
+            ++p;
+        if (p == end || (*p != '"' && *p != '\''))
+            return Step::Stop;
+        char* const close = static_cast<char*>(std::memchr(p + 1, *p, static_cast<std::size_t>(end - p - 1)));
+        if (!close)
+            return Step::Stop;
+        if (!PlainBytes(p + 1, close, false))
+            return Step::Stop;
+        values[count++] = Value{p + 1, close};
+        p = close + 1;
+    }
+    // Attributes named twice.
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::string_view(Names[i].first, Names[i].second) == std::string_view(Names[j].first, Names[j].second))
+                return Step::Stop;
+    ++Depth;
+    // Values: references read, blanks as spaces, in place.
+    for (std::size_t i = 0; i < count; ++i) {
+        char* out = values[i].Begin;
+        for (char* in = values[i].Begin; in < values[i].End;) {
+            if (*in == '&') {
+                char decoded[4];
+                std::size_t bytes = 0;
+                const std::size_t length = Reference(in, values[i].End, decoded, bytes);
+                if (length == 0)
+                    return Step::Stop;
+                std::memcpy(out, decoded, bytes);
+                out += bytes;
+                in += length;
+            } else {
+                *out++ = *in == '\t' || *in == '\n' ? ' ' : *in;
+                ++in;
+            }
+        }
+        values[i].End = out;
+    }
+    // Namespaces declared here.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view attr(Names[i].first, Names[i].second);
+        if (attr.substr(0, 5) != "xmlns" || (attr.size() > 5 && attr[5] != ':'))
+            continue;
+        const std::string_view prefix = attr.size() > 5 ? attr.substr(6) : std::string_view();
+        const std::string_view uri(values[i].Begin, static_cast<std::size_t>(values[i].End - values[i].Begin));
+        if (prefix == "xml" || prefix == "xmlns" || uri == XmlUri || uri == XmlnsUri || (!prefix.empty() && uri.empty()))
+            return Step::Stop;
+        Bindings.push_back(Binding{std::string(prefix), std::string(uri), Depth});
+    }
+    // The element's name and its other attributes with their namespaces.
+    Expanded.clear();
+    std::size_t expandedFrom[64];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view attr(Names[i].first, Names[i].second);
+        expandedFrom[i] = std::string::npos;
+        if (attr.substr(0, 5) == "xmlns" && (attr.size() == 5 || attr[5] == ':'))
+            continue;
+        const std::size_t colon = attr.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        const std::string_view prefix = attr.substr(0, colon);
+        const std::string* uri = prefix == "xml" ? nullptr : Namespace(prefix);
+        if (prefix != "xml" && !uri)
+            return Step::Stop;
+        expandedFrom[i] = Expanded.size();
+        Expanded.append(uri ? std::string_view(*uri) : XmlUri);
+        Expanded += '\x01';
+        Expanded.append(attr.substr(colon + 1));
+        Expanded += '\0';
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (expandedFrom[i] != std::string::npos && expandedFrom[j] != std::string::npos &&
+                std::strcmp(Expanded.c_str() + expandedFrom[i], Expanded.c_str() + expandedFrom[j]) == 0)
+                return Step::Stop;
+    const std::string_view qname(name, nameBytes);
+    const std::size_t colon = qname.find(':');
+    XmlName element{{}, qname};
+    if (colon != std::string_view::npos) {
+        const std::string_view prefix = qname.substr(0, colon);
+        if (prefix == "xmlns")
+            return Step::Stop;
+        const std::string* uri = prefix == "xml" ? nullptr : Namespace(prefix);
+        if (prefix != "xml" && !uri)
+            return Step::Stop;
+        element = XmlName{uri ? std::string_view(*uri) : XmlUri, qname.substr(colon + 1)};
+    } else if (const std::string* uri = Namespace({})) {
+        element.Uri = *uri;
+    }
+    if (OpenCount == Open.size())
+        Open.resize(Open.size() * 2);
+    Open[OpenCount++].assign(qname);
+    Attributes.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view attr(Names[i].first, Names[i].second);
+        if (attr.substr(0, 5) == "xmlns" && (attr.size() == 5 || attr[5] == ':'))
+            continue;
+        if (expandedFrom[i] != std::string::npos) {
+            Attributes.push_back(Expanded.c_str() + expandedFrom[i]);
+        } else {
+            Names[i].first[Names[i].second] = '\0';
+            Attributes.push_back(Names[i].first);
+        }
+        *values[i].End = '\0';
+        Attributes.push_back(values[i].Begin);
+    }
+    Attributes.push_back(nullptr);
+    Pos = endAt + 1;
+    RootSeen = true;
+    Parser.SawElement = true;
+    if (++Parser.ElementDepth > Parser.MaxDepth)
+        Parser.Fail("the elements are nested deeper than " + std::to_string(Parser.MaxDepth) + " levels");
+    Handler.StartElement(element, Attributes.data());
+    if (empty)
+        CloseElement();
+    return Step::Done;
+}

@@ -1,0 +1,68 @@
+// A quicker reader of the plain XML that nearly every big GraphML file is:
+// UTF-8, elements with attributes, text, comments, CDATA sections, the five
+// predefined entities and character references, namespaces. It reports the
+// same events as XmlParser reads with expat. Whatever else a document holds
+// (a document type, processing instructions, a carriage return, a token
+// longer than MaxTokenBytes) and every error of the XML stop it: the caller
+// then reads the document again with expat, which reports the error with
+// its place, or reads what this reader does not.
+#pragma once
+
+#include "xmlparser.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+class PlainXmlReader {
+public:
+    // The longest element, comment or run of text read: a longer one stops
+    // the reader.
+    static constexpr std::size_t MaxTokenBytes = std::size_t{1} << 23;
+
+    // parser: asked for the elements' depth limit and what text the
+    // handler wants, and told the depth.
+    PlainXmlReader(XmlParser& parser, XmlHandler& handler);
+
+    // Reads the whole document; false where the reader stopped (the handler
+    // has seen part of it). Throws what the handler and the source throw,
+    // and the FormatError of elements nested too deep.
+    bool Read(const XmlParser::Source& source);
+
+private:
+    enum class Step { Done, NeedMore, Stop };
+
+    bool Refill();
+    bool Prolog();
+    Step Next();
+    Step StartTag(std::size_t end);
+    Step EndTag();
+    Step Comment();
+    Step Cdata();
+    bool Text(const char* begin, const char* end);
+    // The namespace of a prefix, or nullptr when none is bound.
+    const std::string* Namespace(std::string_view prefix) const;
+    void CloseElement();
+
+    XmlParser& Parser;
+    XmlHandler& Handler;
+    const XmlParser::Source* Source = nullptr;
+    std::string Buffer;
+    std::size_t Pos = 0, End = 0;
+    bool AtEof = false;
+    bool RootSeen = false;
+    int Depth = 0;
+
+    struct Binding {
+        std::string Prefix, Uri;
+        int Depth;
+    };
+    std::vector<Binding> Bindings;
+    std::vector<std::string> Open;  // the qualified names of the open elements
+    std::size_t OpenCount = 0;
+    // Of the start tag at hand.
+    std::vector<const char*> Attributes;
+    std::vector<std::pair<char*, std::size_t>> Names;  // raw attribute names
+    std::string Expanded;                                     // names with a namespace
+};
