@@ -1,5 +1,6 @@
 #include "xmlplain.h"
 
+#include "xmlchars.h"
 #include "xmlencoding.h"
 #include "xmlerrors.h"
 
@@ -11,147 +12,6 @@ namespace {
 constexpr std::size_t BlockBytes = std::size_t{1} << 20;
 constexpr std::string_view XmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view XmlnsUri = "http://www.w3.org/2000/xmlns/";
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-bool IsNameStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool IsNameChar(char c)
-{
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
-}
-
-// The end of the ASCII name at p (p itself when there is none); a name
-// with more than one colon, or one at its start or end, is none too.
-const char* NameEnd(const char* p, const char* end)
-{
-    if (p == end || !IsNameStart(*p))
-        return p;
-    const char* q = p + 1;
-    int colons = 0;
-    while (q < end && IsNameChar(*q))
-        colons += *q++ == ':';
-    if (colons > 1 || (colons == 1 && q[-1] == ':'))
-        return p;
-    return q;
-}
-
-// The bytes of the character of XML 1.0 at p that is not ASCII, as UTF-8;
-// 0 when the bytes are no such character.
-std::size_t Utf8Char(const unsigned char* p, const unsigned char* end)
-{
-    const auto cont = [&](std::size_t i, unsigned char low, unsigned char high) {
-        return p + i < end && p[i] >= low && p[i] <= high;
-    };
-    const unsigned char c = p[0];
-    if (c >= 0xC2 && c <= 0xDF)
-        return cont(1, 0x80, 0xBF) ? 2 : 0;
-    if (c == 0xE0)
-        return cont(1, 0xA0, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if (c == 0xED)  // no surrogates
-        return cont(1, 0x80, 0x9F) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if (c == 0xEF && cont(1, 0xBF, 0xBF))  // no U+FFFE, U+FFFF
-        return cont(2, 0x80, 0xBD) ? 3 : 0;
-    if (c >= 0xE1 && c <= 0xEF)
-        return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if (c == 0xF0)
-        return cont(1, 0x90, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3)
-        return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    if (c == 0xF4)
-        return cont(1, 0x80, 0x8F) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    return 0;
-}
-
-// Reads the reference at p ("&...;") into out as UTF-8; the bytes it took,
-// 0 for one that is not a predefined entity or a character of XML 1.0.
-std::size_t Reference(const char* p, const char* end, char* out, std::size_t& outBytes)
-{
-    const std::string_view rest(p, static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - p, 16)));
-    static constexpr std::pair<std::string_view, char> Named[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    for (const auto& [name, c] : Named) {
-        if (rest.substr(0, name.size()) == name) {
-            out[0] = c;
-            outBytes = 1;
-            return name.size();
-        }
-    }
-    if (rest.size() < 4 || rest[1] != '#')
-        return 0;
-    const bool hex = rest[2] == 'x';
-    std::size_t i = hex ? 3 : 2;
-    std::uint32_t code = 0;
-    const std::size_t first = i;
-    for (; i < rest.size() && rest[i] != ';'; ++i) {
-        const char c = rest[i];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit < 0 || code > 0x10FFFF)
-            return 0;
-        code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
-    }
-    if (i == first || i >= rest.size())
-        return 0;
-    const bool isChar = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
-                        (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-    if (!isChar)
-        return 0;
-    if (code < 0x80) {
-        out[0] = static_cast<char>(code);
-        outBytes = 1;
-    } else if (code < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (code >> 6));
-        out[1] = static_cast<char>(0x80 | (code & 0x3F));
-        outBytes = 2;
-    } else if (code < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (code >> 12));
-        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (code & 0x3F));
-        outBytes = 3;
-    } else {
-        out[0] = static_cast<char>(0xF0 | (code >> 18));
-        out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out[3] = static_cast<char>(0x80 | (code & 0x3F));
-        outBytes = 4;
-    }
-    return i + 1;
-}
-
-// Whether the bytes are characters of XML 1.0 other than "<", "&" and a
-// carriage return, without "]]>" (text), or without "<" (an attribute's
-// value, where "&" is read too): checked before anything is read.
-bool PlainBytes(const char* p, const char* end, bool text)
-{
-    for (const char* q = p; q < end;) {
-        const unsigned char c = static_cast<unsigned char>(*q);
-        if (c >= 0x80) {
-            const std::size_t n = Utf8Char(reinterpret_cast<const unsigned char*>(q), reinterpret_cast<const unsigned char*>(end));
-            if (n == 0)
-                return false;
-            q += n;
-            continue;
-        }
-        if ((c < 0x20 && c != '\t' && c != '\n') || c == '<')
-            return false;
-        if (text && c == '>' && q - p >= 2 && q[-1] == ']' && q[-2] == ']')
-            return false;
-        ++q;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -195,7 +55,6 @@ bool PlainXmlReader::Read(const XmlParser::Source& source)
 {
     Source = &source;
     Buffer.resize(BlockBytes);
-    // A NUL after the bytes: scans may look one byte past the end.
     if (!Refill() || !Prolog())
         return false;
     for (;;) {
@@ -218,7 +77,7 @@ bool PlainXmlReader::Prolog()
     const std::string_view head(Buffer.data() + Pos, End - Pos);
     if (head.substr(0, 2) != "<?")
         return true;
-    if (head.substr(0, 5) != "<?xml" || head.size() < 6 || !IsSpace(head[5]))
+    if (head.substr(0, 5) != "<?xml" || head.size() < 6 || !IsXmlBlank(head[5]))
         return false;
     const std::size_t close = head.find("?>");
     if (close == std::string_view::npos)
@@ -239,7 +98,7 @@ bool PlainXmlReader::Prolog()
         if (eq == std::string_view::npos)
             return false;
         std::string_view name = rest.substr(0, eq);
-        while (!name.empty() && IsSpace(name.back()))
+        while (!name.empty() && IsXmlBlank(name.back()))
             name.remove_suffix(1);
         int which = next;
         while (which < 3 && Names[which] != name)
@@ -312,11 +171,11 @@ bool PlainXmlReader::Text(const char* begin, const char* end)
 {
     if (Depth == 0) {
         for (const char* p = begin; p < end; ++p)
-            if (!IsSpace(*p))
+            if (!IsXmlBlank(*p))
                 return false;
         return true;
     }
-    if (!PlainBytes(begin, end, true))
+    if (!IsXmlRun(begin, end, XmlRun::Text))
         return false;
     const bool wanted = Parser.TextWanted;
     const char* piece = begin;
@@ -330,7 +189,7 @@ bool PlainXmlReader::Text(const char* begin, const char* end)
         p = static_cast<const char*>(amp);
         char decoded[4];
         std::size_t bytes = 0;
-        const std::size_t length = Reference(p, end, decoded, bytes);
+        const std::size_t length = XmlReference(p, end, decoded, bytes);
         if (length == 0)
             return false;
         if (wanted) {
@@ -354,20 +213,8 @@ PlainXmlReader::Step PlainXmlReader::Comment()
     if (bytes[close + 2] != '>')
         return Step::Stop;
     // A comment holds any characters; "<" and "]]>" too.
-    for (const char* p = bytes.data() + 4; p < bytes.data() + close;) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x80) {
-            const std::size_t n = Utf8Char(reinterpret_cast<const unsigned char*>(p),
-                                           reinterpret_cast<const unsigned char*>(bytes.data() + close));
-            if (n == 0)
-                return Step::Stop;
-            p += n;
-        } else if (c < 0x20 && c != '\t' && c != '\n') {
-            return Step::Stop;
-        } else {
-            ++p;
-        }
-    }
+    if (!IsXmlRun(bytes.data() + 4, bytes.data() + close, XmlRun::Markup))
+        return Step::Stop;
     Pos += close + 3;
     return Step::Done;
 }
@@ -384,19 +231,8 @@ PlainXmlReader::Step PlainXmlReader::Cdata()
         return AtEof ? Step::Stop : Step::NeedMore;
     const char* begin = bytes.data() + 9;
     const char* end = bytes.data() + close;
-    for (const char* p = begin; p < end;) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x80) {
-            const std::size_t n = Utf8Char(reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
-            if (n == 0)
-                return Step::Stop;
-            p += n;
-        } else if (c < 0x20 && c != '\t' && c != '\n') {
-            return Step::Stop;
-        } else {
-            ++p;
-        }
-    }
+    if (!IsXmlRun(begin, end, XmlRun::Markup))
+        return Step::Stop;
     if (Parser.TextWanted && begin < end)
         Handler.Text(std::string_view(begin, static_cast<std::size_t>(end - begin)));
     Pos += close + 3;
@@ -419,11 +255,11 @@ PlainXmlReader::Step PlainXmlReader::EndTag()
         return Step::NeedMore;
     const char* close = static_cast<const char*>(gt);
     const char* name = base + Pos + 2;
-    const char* nameEnd = NameEnd(name, close);
+    const char* nameEnd = XmlNameEnd(name, close);
     if (Depth == 0 || nameEnd == name)
         return Step::Stop;
     for (const char* p = nameEnd; p < close; ++p)
-        if (!IsSpace(*p))
+        if (!IsXmlBlank(*p))
             return Step::Stop;
     if (std::string_view(name, static_cast<std::size_t>(nameEnd - name)) != Open[OpenCount - 1])
         return Step::Stop;
@@ -451,7 +287,7 @@ PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
         return Step::Stop;
     char* p = base + Pos + 1;
     char* const name = p;
-    p = const_cast<char*>(NameEnd(p, end));
+    p = const_cast<char*>(XmlNameEnd(p, end));
     if (p == name)
         return Step::Stop;
     const std::size_t nameBytes = static_cast<std::size_t>(p - name);
@@ -465,7 +301,7 @@ PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
     std::size_t count = 0;
     for (;;) {
         const char* const before = p;
-        while (p < end && IsSpace(*p))
+        while (p < end && IsXmlBlank(*p))
             ++p;
         if (p == end)
             break;
@@ -478,23 +314,23 @@ PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
         if (p == before || count == 64)
             return Step::Stop;
         char* const attr = p;
-        p = const_cast<char*>(NameEnd(p, end));
+        p = const_cast<char*>(XmlNameEnd(p, end));
         if (p == attr)
             return Step::Stop;
         Names.emplace_back(attr, static_cast<std::size_t>(p - attr));
-        while (p < end && IsSpace(*p))
+        while (p < end && IsXmlBlank(*p))
             ++p;
         if (p == end || *p != '=')
             return Step::Stop;
         ++p;
-        while (p < end && IsSpace(*p))
+        while (p < end && IsXmlBlank(*p))
             ++p;
         if (p == end || (*p != '"' && *p != '\''))
             return Step::Stop;
         char* const close = static_cast<char*>(std::memchr(p + 1, *p, static_cast<std::size_t>(end - p - 1)));
         if (!close)
             return Step::Stop;
-        if (!PlainBytes(p + 1, close, false))
+        if (!IsXmlRun(p + 1, close, XmlRun::Value))
             return Step::Stop;
         values[count++] = Value{p + 1, close};
         p = close + 1;
@@ -512,7 +348,7 @@ PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
             if (*in == '&') {
                 char decoded[4];
                 std::size_t bytes = 0;
-                const std::size_t length = Reference(in, values[i].End, decoded, bytes);
+                const std::size_t length = XmlReference(in, values[i].End, decoded, bytes);
                 if (length == 0)
                     return Step::Stop;
                 std::memcpy(out, decoded, bytes);
