@@ -4,82 +4,16 @@
 // Documents written by NetworkX, igraph and yEd, and a table of small ones
 // at the edges of the XML it reads.
 #include "filebytes.h"
-#include "graphformat.h"
-#include "xmlparser.h"
+#include "xml_events.h"
 #include "xmlplain.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
-// Writes down every event, with its text in one piece between elements.
-class Recorder : public XmlHandler {
-public:
-    XmlParser* Parser = nullptr;
-    std::string Log;
-
-    void StartElement(XmlName name, const char* const* attributes) override
-    {
-        Log += "<{" + std::string(name.Uri) + "}" + std::string(name.Local);
-        for (; *attributes; attributes += 2)
-            Log += " [" + std::string(attributes[0]) + "]=[" + attributes[1] + "]";
-        Log += ">";
-        Parser->WantText(true);
-    }
-    void EndElement() override { Log += "</>"; }
-    void Text(std::string_view text) override { Log.append(text); }
-};
-
-// A source that gives the document in blocks of the size.
-XmlParser::Source SourceOf(const std::string& bytes, std::size_t& at, std::size_t block)
-{
-    return [&bytes, &at, block](char* buffer, std::size_t size) {
-        const std::size_t count = std::min({size, block, bytes.size() - at});
-        std::copy_n(bytes.data() + at, count, buffer);
-        at += count;
-        return count;
-    };
-}
-
-struct Outcome {
-    bool Read = false;  // by the scanner, else declined
-    std::string Log;
-};
-
-Outcome Plain(const std::string& bytes, std::size_t block = std::size_t{1} << 30)
-{
-    Recorder recorder;
-    XmlParser parser("doc.xml", recorder, 64);
-    recorder.Parser = &parser;
-    std::size_t at = 0;
-    Outcome outcome;
-    try {
-        outcome.Read = parser.ParsePlain(SourceOf(bytes, at, block));
-    } catch (const FormatError&) {
-        outcome.Read = false;
-    }
-    outcome.Log = recorder.Log;
-    return outcome;
-}
-
-// Expat's events; "error" for a document it refuses.
-std::string Expat(const std::string& bytes)
-{
-    Recorder recorder;
-    XmlParser parser("doc.xml", recorder, 64);
-    recorder.Parser = &parser;
-    std::size_t at = 0;
-    try {
-        parser.Parse(SourceOf(bytes, at, std::size_t{1} << 30));
-    } catch (const FormatError&) {
-        return "error";
-    }
-    return recorder.Log;
-}
+using namespace xml_events;
 
 std::string Data(const char* name)
 {
