@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace xml_events {
 
 // Writes down every event, with its text in one piece between elements.
+// Like the GraphML reader it asks for text in some elements only: in those
+// whose name does not start with "s".
 class Recorder : public XmlHandler {
 public:
     XmlParser* Parser = nullptr;
@@ -24,10 +27,19 @@ public:
         for (; *attributes; attributes += 2)
             Log += " [" + std::string(attributes[0]) + "]=[" + attributes[1] + "]";
         Log += ">";
-        Parser->WantText(true);
+        Wanted.push_back(name.Local.empty() || name.Local[0] != 's');
+        Parser->WantText(Wanted.back());
     }
-    void EndElement() override { Log += "</>"; }
+    void EndElement() override
+    {
+        Log += "</>";
+        Wanted.pop_back();
+        Parser->WantText(!Wanted.empty() && Wanted.back());
+    }
     void Text(std::string_view text) override { Log.append(text); }
+
+private:
+    std::vector<bool> Wanted;  // of the open elements
 };
 
 // A source that gives the document in blocks of the size.

@@ -73,6 +73,7 @@ TEST(PlainXml, ReadsWhatExpatReadsAndDeclinesTheRest)
          "<y:m xmlns:y=\"urn:other\"/><y:k/></g>",
          true},
         {"xml_prefix", "<a xml:lang=\"en\" xml:space=\"preserve\"/>", true},
+        {"text_of_some_elements", "<a>x<s>skipped<b>y</b>skipped</s>z<sb/>w</a>", true},
         {"blanks_in_tags", "<a\n  b = \"1\"\tc\n=\n'2' ></a\n>", true},
         // Declined: expat reads them, or refuses them.
         {"carriage_return", "<a>x\r\ny</a>", false},
