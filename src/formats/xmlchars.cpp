@@ -7,28 +7,59 @@
 
 namespace {
 
-bool IsNameStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+// What each byte is, one bit a question, so that the loops over names and
+// runs of characters test one table entry a byte.
+enum : unsigned char {
+    NameStart = 1,   // may start a name
+    NameChar = 2,    // may be in a name
+    MarkupStop = 4,  // not plain in a comment or CDATA: control, not ASCII
+    TextStop = 8,    // not plain in text: those, "<", ">" (of "]]>")
+    ValueStop = 16,  // not plain in a value: those, "<", "&", a blank to become a space
+};
 
-bool IsNameChar(char c)
+struct ByteClasses {
+    unsigned char Of[256] = {};
+    constexpr ByteClasses()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+            const bool nameChar = letter || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+            const bool odd = (c < 0x20 && c != '\t' && c != '\n') || c >= 0x80;
+            Of[c] = static_cast<unsigned char>((letter ? NameStart : 0) | (nameChar ? NameChar : 0) |
+                                               (odd ? MarkupStop | TextStop | ValueStop : 0) |
+                                               (c == '<' || c == '>' ? TextStop : 0) |
+                                               (c == '<' || c == '&' || c == '\t' || c == '\n' ? ValueStop : 0));
+        }
+    }
+};
+constexpr ByteClasses Classes;
+
+unsigned char ClassOf(char c)
 {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+    return Classes.Of[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
 
-const char* XmlNameEnd(const char* p, const char* end)
+const char* XmlNameEnd(const char* p, const char* end, const char** colon)
 {
-    if (p == end || !IsNameStart(*p))
+    if (colon)
+        *colon = nullptr;
+    if (p == end || !(ClassOf(*p) & NameStart))
         return p;
     const char* q = p + 1;
+    const char* at = nullptr;
     int colons = 0;
-    while (q < end && IsNameChar(*q))
-        colons += *q++ == ':';
+    for (; q < end && (ClassOf(*q) & NameChar); ++q) {
+        if (*q == ':') {
+            ++colons;
+            at = q;
+        }
+    }
     if (colons > 1 || (colons == 1 && q[-1] == ':'))
         return p;
+    if (colon)
+        *colon = at;
     return q;
 }
 
@@ -118,7 +149,12 @@ std::size_t XmlReference(const char* p, const char* end, char* out, std::size_t&
 
 bool IsXmlRun(const char* p, const char* end, XmlRun kind)
 {
-    for (const char* q = p; q < end;) {
+    const unsigned char stop = kind == XmlRun::Markup ? MarkupStop : kind == XmlRun::Text ? TextStop : ValueStop;
+    for (const char* q = p;;) {
+        while (q < end && !(ClassOf(*q) & stop))
+            ++q;
+        if (q == end)
+            return true;
         const unsigned char c = static_cast<unsigned char>(*q);
         if (c >= 0x80) {
             const std::size_t n = XmlUtf8Char(reinterpret_cast<const unsigned char*>(q), reinterpret_cast<const unsigned char*>(end));
@@ -127,11 +163,33 @@ bool IsXmlRun(const char* p, const char* end, XmlRun kind)
             q += n;
             continue;
         }
-        if ((c < 0x20 && c != '\t' && c != '\n') || (c == '<' && kind != XmlRun::Markup))
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == '<')
             return false;
         if (kind == XmlRun::Text && c == '>' && q - p >= 2 && q[-1] == ']' && q[-2] == ']')
             return false;
         ++q;
     }
-    return true;
+}
+
+int XmlValueScan(const char* p, const char* end)
+{
+    int plain = 1;
+    for (const char* q = p;;) {
+        while (q < end && !(ClassOf(*q) & ValueStop))
+            ++q;
+        if (q == end)
+            return plain;
+        const unsigned char c = static_cast<unsigned char>(*q);
+        if (c >= 0x80) {
+            const std::size_t n = XmlUtf8Char(reinterpret_cast<const unsigned char*>(q), reinterpret_cast<const unsigned char*>(end));
+            if (n == 0)
+                return -1;
+            q += n;
+            continue;
+        }
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == '<')
+            return -1;
+        plain = 0;  // a reference, or a blank
+        ++q;
+    }
 }

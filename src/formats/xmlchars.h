@@ -14,7 +14,8 @@ inline bool IsXmlBlank(char c)
 
 // The end of the ASCII name at p (p itself when there is none); a name
 // with more than one colon, or one at its start or end, is none too.
-const char* XmlNameEnd(const char* p, const char* end);
+// colon: set to the name's colon, or nullptr.
+const char* XmlNameEnd(const char* p, const char* end, const char** colon = nullptr);
 
 // The bytes of the character of XML 1.0 at p that is not ASCII, as UTF-8;
 // 0 when the bytes are no such character.
@@ -31,3 +32,7 @@ enum class XmlRun { Markup, Text, Value };
 // Whether the bytes are characters of XML 1.0 other than a carriage return,
 // as the run allows them.
 bool IsXmlRun(const char* p, const char* end, XmlRun kind);
+// The same for an attribute's value: -1 when it is not, 1 when its bytes
+// are its value, 0 when references or blanks (that become spaces) are to be
+// read.
+int XmlValueScan(const char* p, const char* end);

@@ -18,8 +18,7 @@ constexpr std::string_view XmlnsUri = "http://www.w3.org/2000/xmlns/";
 PlainXmlReader::PlainXmlReader(XmlParser& parser, XmlHandler& handler) : Parser(parser), Handler(handler)
 {
     Attributes.reserve(16);
-    Names.reserve(16);
-    Open.resize(64);
+    OpenStarts.reserve(64);
 }
 
 // Moves the unread bytes to the front and reads more after them; the
@@ -149,20 +148,7 @@ PlainXmlReader::Step PlainXmlReader::Next()
         return base[Pos + 2] == '-' ? Comment() : Cdata();
     if (second == '?')
         return Step::Stop;
-    // The ">" that ends the start tag, past quoted values.
-    std::size_t at = Pos + 1;
-    for (;;) {
-        while (at < End && base[at] != '>' && base[at] != '"' && base[at] != '\'')
-            ++at;
-        if (at == End)
-            return Step::NeedMore;
-        if (base[at] == '>')
-            return StartTag(at);
-        const void* quote = std::memchr(base + at + 1, base[at], End - at - 1);
-        if (!quote)
-            return Step::NeedMore;
-        at = static_cast<std::size_t>(static_cast<const char*>(quote) - base) + 1;
-    }
+    return StartTag();
 }
 
 // Text between tags, reported in pieces (references apart) while the
@@ -261,7 +247,8 @@ PlainXmlReader::Step PlainXmlReader::EndTag()
     for (const char* p = nameEnd; p < close; ++p)
         if (!IsXmlBlank(*p))
             return Step::Stop;
-    if (std::string_view(name, static_cast<std::size_t>(nameEnd - name)) != Open[OpenCount - 1])
+    if (std::string_view(name, static_cast<std::size_t>(nameEnd - name)) !=
+        std::string_view(OpenNames).substr(OpenStarts.back()))
         return Step::Stop;
     Pos = static_cast<std::size_t>(close - base) + 1;
     CloseElement();
@@ -272,77 +259,110 @@ void PlainXmlReader::CloseElement()
 {
     Handler.EndElement();
     --Parser.ElementDepth;
-    while (!Bindings.empty() && Bindings.back().Depth == Depth)
-        Bindings.pop_back();
+    if (!Bindings.empty() && Bindings.back().Depth == Depth) {
+        while (!Bindings.empty() && Bindings.back().Depth == Depth)
+            Bindings.pop_back();
+        DefaultUri = Namespace({});
+    }
     --Depth;
-    --OpenCount;
+    OpenNames.resize(OpenStarts.back());
+    OpenStarts.pop_back();
 }
 
-// The start tag from Pos to the ">" at end.
-PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
+// The start tag at Pos: parsed before anything in it is changed, so that
+// a tag that the buffer does not hold whole is read again with more bytes.
+PlainXmlReader::Step PlainXmlReader::StartTag()
 {
     char* const base = Buffer.data();
-    char* const end = base + endAt;
+    char* const end = base + End;
     if (RootSeen && Depth == 0)
         return Step::Stop;
     char* p = base + Pos + 1;
     char* const name = p;
-    p = const_cast<char*>(XmlNameEnd(p, end));
+    const char* nameColon = nullptr;
+    p = const_cast<char*>(XmlNameEnd(p, end, &nameColon));
+    if (p == end)
+        return Step::NeedMore;
     if (p == name)
         return Step::Stop;
     const std::size_t nameBytes = static_cast<std::size_t>(p - name);
     bool empty = false;
-    Names.clear();
-    struct Value {
-        char* Begin;
+    struct Attribute {
+        char* Name;
+        std::size_t NameBytes;
+        const char* Colon;  // in the name, or nullptr
+        bool Declares;      // xmlns or xmlns:PREFIX
+        char* Begin;        // the value
         char* End;
+        bool Plain;  // its bytes are its value
     };
-    Value values[64];
+    Attribute values[64];
+    std::size_t declarations = 0, prefixed = 0;
     std::size_t count = 0;
     for (;;) {
         const char* const before = p;
         while (p < end && IsXmlBlank(*p))
             ++p;
         if (p == end)
+            return Step::NeedMore;
+        if (*p == '>')
             break;
         if (*p == '/') {
-            if (p + 1 != end)
+            if (p + 1 == end)
+                return Step::NeedMore;
+            if (p[1] != '>')
                 return Step::Stop;
             empty = true;
+            ++p;
             break;
         }
         if (p == before || count == 64)
             return Step::Stop;
         char* const attr = p;
-        p = const_cast<char*>(XmlNameEnd(p, end));
+        const char* colon = nullptr;
+        p = const_cast<char*>(XmlNameEnd(p, end, &colon));
+        if (p == end)
+            return Step::NeedMore;
         if (p == attr)
             return Step::Stop;
-        Names.emplace_back(attr, static_cast<std::size_t>(p - attr));
+        const std::size_t attrBytes = static_cast<std::size_t>(p - attr);
         while (p < end && IsXmlBlank(*p))
             ++p;
-        if (p == end || *p != '=')
+        if (p == end)
+            return Step::NeedMore;
+        if (*p != '=')
             return Step::Stop;
         ++p;
         while (p < end && IsXmlBlank(*p))
             ++p;
-        if (p == end || (*p != '"' && *p != '\''))
+        if (p == end)
+            return Step::NeedMore;
+        if (*p != '"' && *p != '\'')
             return Step::Stop;
         char* const close = static_cast<char*>(std::memchr(p + 1, *p, static_cast<std::size_t>(end - p - 1)));
         if (!close)
+            return Step::NeedMore;
+        const int plain = XmlValueScan(p + 1, close);
+        if (plain < 0)
             return Step::Stop;
-        if (!IsXmlRun(p + 1, close, XmlRun::Value))
-            return Step::Stop;
-        values[count++] = Value{p + 1, close};
+        const bool declares = attr[0] == 'x' && std::string_view(attr, attrBytes).substr(0, 5) == "xmlns" &&
+                              (attrBytes == 5 || colon == attr + 5);
+        declarations += declares;
+        prefixed += colon && !declares;
+        values[count++] = Attribute{attr, attrBytes, colon, declares, p + 1, close, plain == 1};
         p = close + 1;
     }
+    const std::size_t endAt = static_cast<std::size_t>(p - base);  // the ">"
     // Attributes named twice.
     for (std::size_t i = 0; i < count; ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (std::string_view(Names[i].first, Names[i].second) == std::string_view(Names[j].first, Names[j].second))
+            if (std::string_view(values[i].Name, values[i].NameBytes) == std::string_view(values[j].Name, values[j].NameBytes))
                 return Step::Stop;
     ++Depth;
     // Values: references read, blanks as spaces, in place.
     for (std::size_t i = 0; i < count; ++i) {
+        if (values[i].Plain)
+            continue;
         char* out = values[i].Begin;
         for (char* in = values[i].Begin; in < values[i].End;) {
             if (*in == '&') {
@@ -362,27 +382,27 @@ PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
         values[i].End = out;
     }
     // Namespaces declared here.
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view attr(Names[i].first, Names[i].second);
-        if (attr.substr(0, 5) != "xmlns" || (attr.size() > 5 && attr[5] != ':'))
+    for (std::size_t i = 0; i < count && declarations > 0; ++i) {
+        if (!values[i].Declares)
             continue;
+        const std::string_view attr(values[i].Name, values[i].NameBytes);
         const std::string_view prefix = attr.size() > 5 ? attr.substr(6) : std::string_view();
         const std::string_view uri(values[i].Begin, static_cast<std::size_t>(values[i].End - values[i].Begin));
         if (prefix == "xml" || prefix == "xmlns" || uri == XmlUri || uri == XmlnsUri || (!prefix.empty() && uri.empty()))
             return Step::Stop;
         Bindings.push_back(Binding{std::string(prefix), std::string(uri), Depth});
     }
+    if (declarations > 0)
+        DefaultUri = Namespace({});
     // The element's name and its other attributes with their namespaces.
     Expanded.clear();
     std::size_t expandedFrom[64];
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view attr(Names[i].first, Names[i].second);
         expandedFrom[i] = std::string::npos;
-        if (attr.substr(0, 5) == "xmlns" && (attr.size() == 5 || attr[5] == ':'))
+        if (prefixed == 0 || !values[i].Colon || values[i].Declares)
             continue;
-        const std::size_t colon = attr.find(':');
-        if (colon == std::string_view::npos)
-            continue;
+        const std::string_view attr(values[i].Name, values[i].NameBytes);
+        const std::size_t colon = static_cast<std::size_t>(values[i].Colon - values[i].Name);
         const std::string_view prefix = attr.substr(0, colon);
         const std::string* uri = prefix == "xml" ? nullptr : Namespace(prefix);
         if (prefix != "xml" && !uri)
@@ -393,15 +413,15 @@ PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
         Expanded.append(attr.substr(colon + 1));
         Expanded += '\0';
     }
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count && prefixed > 1; ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (expandedFrom[i] != std::string::npos && expandedFrom[j] != std::string::npos &&
                 std::strcmp(Expanded.c_str() + expandedFrom[i], Expanded.c_str() + expandedFrom[j]) == 0)
                 return Step::Stop;
     const std::string_view qname(name, nameBytes);
-    const std::size_t colon = qname.find(':');
     XmlName element{{}, qname};
-    if (colon != std::string_view::npos) {
+    if (nameColon) {
+        const std::size_t colon = static_cast<std::size_t>(nameColon - name);
         const std::string_view prefix = qname.substr(0, colon);
         if (prefix == "xmlns")
             return Step::Stop;
@@ -409,22 +429,20 @@ PlainXmlReader::Step PlainXmlReader::StartTag(std::size_t endAt)
         if (prefix != "xml" && !uri)
             return Step::Stop;
         element = XmlName{uri ? std::string_view(*uri) : XmlUri, qname.substr(colon + 1)};
-    } else if (const std::string* uri = Namespace({})) {
-        element.Uri = *uri;
+    } else if (DefaultUri) {
+        element.Uri = *DefaultUri;
     }
-    if (OpenCount == Open.size())
-        Open.resize(Open.size() * 2);
-    Open[OpenCount++].assign(qname);
+    OpenStarts.push_back(OpenNames.size());
+    OpenNames.append(qname);
     Attributes.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view attr(Names[i].first, Names[i].second);
-        if (attr.substr(0, 5) == "xmlns" && (attr.size() == 5 || attr[5] == ':'))
+        if (values[i].Declares)
             continue;
         if (expandedFrom[i] != std::string::npos) {
             Attributes.push_back(Expanded.c_str() + expandedFrom[i]);
         } else {
-            Names[i].first[Names[i].second] = '\0';
-            Attributes.push_back(Names[i].first);
+            values[i].Name[values[i].NameBytes] = '\0';
+            Attributes.push_back(values[i].Name);
         }
         *values[i].End = '\0';
         Attributes.push_back(values[i].Begin);

@@ -36,7 +36,7 @@ private:
     bool Refill();
     bool Prolog();
     Step Next();
-    Step StartTag(std::size_t end);
+    Step StartTag();
     Step EndTag();
     Step Comment();
     Step Cdata();
@@ -59,10 +59,12 @@ private:
         int Depth;
     };
     std::vector<Binding> Bindings;
-    std::vector<std::string> Open;  // the qualified names of the open elements
-    std::size_t OpenCount = 0;
+    const std::string* DefaultUri = nullptr;  // of the bindings, for names without a prefix
+    // The qualified names of the open elements, one after another, and
+    // where each starts.
+    std::string OpenNames;
+    std::vector<std::size_t> OpenStarts;
     // Of the start tag at hand.
     std::vector<const char*> Attributes;
-    std::vector<std::pair<char*, std::size_t>> Names;  // raw attribute names
-    std::string Expanded;                                     // names with a namespace
+    std::string Expanded;  // attribute names with a namespace
 };
