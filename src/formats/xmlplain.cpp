@@ -69,7 +69,8 @@ bool PlainXmlReader::Read(const XmlParser::Source& source)
 // encoding that Qt's decoders take as UTF-8, standalone yes or no.
 bool PlainXmlReader::Prolog()
 {
-    if (!XmlDecoder(std::string_view(Buffer.data(), End)).IsUtf8())
+    // The encoding as XmlParser tells it, from the same first 64 KiB.
+    if (!XmlDecoder(std::string_view(Buffer.data(), std::min<std::size_t>(End, std::size_t{1} << 16))).IsUtf8())
         return false;
     if (std::string_view(Buffer.data(), End).substr(0, 3) == "\xEF\xBB\xBF")
         Pos = 3;
