@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-// A blank between the parts of a tag (no carriage return: the scanner
+// A blank in a tag or between elements (no carriage return: the scanner
 // leaves documents with one to expat).
 inline bool IsXmlBlank(char c)
 {
