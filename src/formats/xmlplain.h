@@ -6,6 +6,13 @@
 // longer than MaxTokenBytes) and every error of the XML stop it: the caller
 // then reads the document again with expat, which reports the error with
 // its place, or reads what this reader does not.
+//
+// Written by hand because it wins by measurement: expat alone, with empty
+// handlers, took 2.5 to 3 times the time of saving the 1000 x 1000 maze as
+// .grf; with this reader the whole GraphML import of that maze takes 0.53
+// times what it took on expat, 3.0 times the save (bench/README.md,
+// "GraphML import of plain XML"). The tests and the fuzz target
+// fuzz_xmlplain check it against expat, event by event.
 #pragma once
 
 #include "xmlparser.h"
