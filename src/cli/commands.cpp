@@ -1,95 +1,14 @@
 #include "commands.h"
 
-#include "atomicfile.h"
-#include "formatdetect.h"
 #include "terminaltext.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
+#include <new>
 
 #include <unistd.h>
 
 namespace cli {
-
-namespace {
-
-// The standard input, kept in a temporary file: its format is known from
-// its first bytes and the readers read files.
-class StdinCopy {
-public:
-    ~StdinCopy()
-    {
-        if (!Path.empty()) {
-            ::unlink(Path.c_str());
-            ::rmdir(Folder.c_str());
-        }
-    }
-
-    const std::string& Name()
-    {
-        if (!Path.empty())
-            return Path;
-        const char* tmp = std::getenv("TMPDIR");
-        std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/lintara-cli-XXXXXX";
-        if (!::mkdtemp(folder.data()))
-            throw FileError("Cannot create file", folder);
-        Folder = folder;
-        Path = folder + "/stdin";
-        FileStream copy(Path, FileStream::Mode::Create);
-        std::vector<char> block(1 << 20);
-        for (;;) {
-            const ssize_t n = ::read(STDIN_FILENO, block.data(), block.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                throw FileError("Cannot read file", "-");
-            if (n == 0)
-                break;
-            copy.Write(block.data(), static_cast<std::size_t>(n));
-        }
-        copy.Close();
-        return Path;
-    }
-
-private:
-    std::string Folder;
-    std::string Path;
-};
-
-StdinCopy Stdin;
-
-}  // namespace
-
-std::string InputFileName(const std::string& in)
-{
-    return in == "-" ? Stdin.Name() : in;
-}
-
-std::size_t WriteOutput(const ZGraph& graph, const std::string& out, GraphFormat format)
-{
-    std::size_t joined = 0;
-    const auto write = [&](TStream& stream) {
-        if (format == GraphFormat::Grf)
-            joined = WriteGraph(graph, stream);
-        else
-            WriteGraphTo(graph, stream, format, [&](const std::string& what) { PrintMessage(out + ": " + what); });
-    };
-    if (out == "-") {
-        StdoutStream stream;
-        write(stream);
-    } else {
-        WriteFileAtomically(out, write);
-    }
-    return joined;
-}
-
-std::unique_ptr<ZGraph> LoadGraphFile(const std::string& fileName, const MessageHandler& onMessage)
-{
-    const std::string name = InputFileName(fileName);
-    return ReadGraphFile(name, DetectFormat(name), onMessage);
-}
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -107,6 +26,37 @@ void DiscardAtExit(std::unique_ptr<ZGraph> graph)
 #else
     static_cast<void>(graph.release());
 #endif
+}
+
+namespace {
+
+// "lintara-cli: " and what happened, as one line: a failure of a file names
+// the file first and ends with the system's reason.
+void PrintFailure(const std::exception& error)
+{
+    std::string text = error.what();
+    if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
+        text = fileError->FileName() + ": " + text;
+        if (!fileError->Reason().empty())
+            text += ": " + fileError->Reason();
+    }
+    std::fprintf(stderr, "lintara-cli: %s.\n", cli::TerminalText(text).c_str());
+}
+
+}  // namespace
+
+int RunCommand(int (*run)(const Args&), const Args& args, int (*onUsage)(const std::string& reason))
+{
+    try {
+        return run(args);
+    } catch (const UsageError& e) {
+        return onUsage(e.what());
+    } catch (const std::bad_alloc&) {
+        std::fputs("lintara-cli: Out of memory.\n", stderr);
+    } catch (const std::exception& e) {
+        PrintFailure(e);
+    }
+    return ExitFileError;
 }
 
 void PrintMessage(const std::string& text)

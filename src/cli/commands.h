@@ -43,6 +43,10 @@ std::string InputFileName(const std::string& in);
 // names written with their line breaks as spaces (0 for other formats).
 std::size_t WriteOutput(const ZGraph& graph, const std::string& out, GraphFormat format);
 
+// Throws UsageError when the name of save's OUT promises a format other
+// than .grf.
+void CheckSaveOutput(const std::string& out);
+
 // Reads the graph file (or "-") as the editor opens it, in the format its content
 // shows (formatdetect.h). Throws FileError "Cannot open file NAME", the
 // stream's errors and FormatError.
@@ -57,6 +61,11 @@ void DiscardAtExit(std::unique_ptr<ZGraph> graph);
 // Prints a message of the reader on stderr, its CR LF line breaks as LF and
 // its control characters written out (TerminalText).
 void PrintMessage(const std::string& text);
+
+// Runs a command with its arguments and reports what went wrong on stderr
+// ("lintara-cli: " and the reason); a UsageError goes to onUsage. The exit
+// status.
+int RunCommand(int (*run)(const Args&), const Args& args, int (*onUsage)(const std::string& reason));
 
 // Standard output as a TStream.
 class StdoutStream : public TStream {

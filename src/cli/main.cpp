@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <new>
 #include <string>
 
 namespace {
@@ -116,19 +115,6 @@ int Print(const std::string& text)
     return std::fflush(stdout) == 0 ? cli::ExitOk : cli::ExitFileError;
 }
 
-// "lintara-cli: " and what happened, as one line: a failure of a file names
-// the file first and ends with the system's reason.
-void PrintFailure(const std::exception& error)
-{
-    std::string text = error.what();
-    if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
-        text = fileError->FileName() + ": " + text;
-        if (!fileError->Reason().empty())
-            text += ": " + fileError->Reason();
-    }
-    std::fprintf(stderr, "lintara-cli: %s.\n", cli::TerminalText(text).c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -151,16 +137,7 @@ int main(int argc, char** argv)
             continue;
         if (asksForHelp())
             return Print(CommandUsageText(command));
-        try {
-            return command.Run(cli::Args(args.begin() + 1, args.end()));
-        } catch (const cli::UsageError& e) {
-            return UsageFailure(e.what());
-        } catch (const std::bad_alloc&) {
-            std::fputs("lintara-cli: Out of memory.\n", stderr);
-        } catch (const std::exception& e) {
-            PrintFailure(e);
-        }
-        return cli::ExitFileError;
+        return cli::RunCommand(command.Run, cli::Args(args.begin() + 1, args.end()), UsageFailure);
     }
     if (asksForHelp())
         return Print(UsageText());

@@ -14,10 +14,7 @@ int SaveCommand(const Args& args)
         if (arg.size() > 1 && arg.compare(0, 2, "--") == 0)
             throw UsageError("save has no option " + arg);
 
-    // save writes the editor's own format only; a name that promises
-    // another would get .grf text under a foreign extension.
-    if (const auto format = FormatOfFile(args[1]); format && *format != GraphFormat::Grf)
-        throw UsageError("save writes .grf files; use convert to write " + std::string(InfoOf(*format).Caption));
+    CheckSaveOutput(args[1]);
     std::unique_ptr<ZGraph> graph = LoadGraphFile(args[0], PrintMessage);
     const std::size_t joined = WriteOutput(*graph, args[1], GraphFormat::Grf);
     if (joined > 0)

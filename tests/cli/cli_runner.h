@@ -33,13 +33,20 @@ protected:
     // is then not collected).
     CliOutcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = "")
     {
+        return RunProgram(LINTARA_CLI, args, stdoutPath);
+    }
+
+    // The same with another program.
+    CliOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& stdoutPath = "")
+    {
         const std::string outPath = stdoutPath.empty() ? Dir + "/stdout" : stdoutPath;
         const std::string errPath = Dir + "/stderr";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> all{LINTARA_CLI};
+        std::vector<std::string> all{program};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& arg : all)
@@ -47,7 +54,7 @@ protected:
         argv.push_back(nullptr);
         CliOutcome run;
         pid_t pid;
-        if (posix_spawn(&pid, LINTARA_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
             ::waitpid(pid, &status, 0);
             run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -22,6 +22,7 @@ app=io.github.lintara.Lintara
 share=$prefix/share
 expected=(
   bin/lintara-cli
+  libexec/lintara/lintara-cli-full
   share/lintara/help/lintara.hlp
   share/lintara/help/lintara_en.hlp
   share/applications/$app.desktop
@@ -40,7 +41,7 @@ for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/lintar
 for f in "${expected[@]}"; do
   [[ -f "$prefix/$f" ]] || fail "missing $f"
 done
-for f in bin/lintara bin/lintara-cli; do
+for f in bin/lintara bin/lintara-cli libexec/lintara/lintara-cli-full; do
   [[ -e "$prefix/$f" && ! -x "$prefix/$f" ]] && fail "$f is not executable"
 done
 
@@ -53,6 +54,10 @@ done
 
 # The programs find their data at ../share/lintara beside them.
 [[ -f "$prefix/bin/../share/lintara/help/lintara.hlp" ]] || fail "help file not at bin/../share/lintara/help"
+
+# lintara-cli hands what it does not do itself to the full program, at its
+# installed place.
+[[ "$("$prefix/bin/lintara-cli" --version 2>&1)" == "lintara-cli "* ]] || fail "lintara-cli --version does not reach lintara-cli-full"
 
 # The sample graphs are installed and read cleanly by the installed CLI.
 examples=("$share"/lintara/examples/*.grf)
