@@ -176,8 +176,9 @@ ZNodeConnector* ZGraph::ConnectNodes(ZNode* a, ZNode* b)
     b->ReserveLink();
     ZNodeConnector* e = new (ConnectorStore.Allocate()) ZNodeConnector(a, b);
     ++Changes;
-    a->AddConnector(e);
-    b->AddConnector(e);
+    // As AddConnector, whose checks hold here: e joins a and b.
+    a->Links.push_back(e, b);
+    b->Links.push_back(e, a);
     Connectors.push_front(e);
     return e;
 }

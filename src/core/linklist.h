@@ -111,8 +111,14 @@ public:
         Heap = block;
         Capacity = static_cast<std::uint32_t>(count);
     }
-    // Appends an edge and its other end.
-    void push_back(ZNodeConnector* edge, ZNode* neighbour) { InsertAt(Size, edge, neighbour); }
+    // Appends an edge and its other end; cannot throw while size() < capacity().
+    void push_back(ZNodeConnector* edge, ZNode* neighbour)
+    {
+        if (Size == Capacity)
+            reserve(2 * std::size_t{Capacity});
+        data()[Size] = {Offset(edge), Offset(neighbour)};
+        ++Size;
+    }
     // Inserts an edge and its other end at index place (at most size());
     // cannot throw while size() < capacity().
     void InsertAt(std::size_t place, ZNodeConnector* edge, ZNode* neighbour)

@@ -86,12 +86,6 @@ void ZNode::AddConnector(ZNodeConnector* cn)
     Links.push_back(cn, cn->OtherEnd(this));
 }
 
-void ZNode::ReserveLink()
-{
-    // The first three fit in the vertex; beyond them the room doubles.
-    if (Links.size() == Links.capacity())
-        Links.reserve(2 * Links.size());
-}
 
 void ZNode::RemoveConnector(ZNodeConnector* cn)
 {

@@ -70,8 +70,13 @@ public:
 private:
     friend class ZGraph;
     friend class CellIndex;
-    // Makes room in Links for one more edge.
-    void ReserveLink();
+    // Makes room in Links for one more edge: the first three fit in the
+    // vertex; beyond them the room doubles.
+    void ReserveLink()
+    {
+        if (Links.size() == Links.capacity())
+            Links.reserve(2 * Links.size());
+    }
 };
 
 static_assert(sizeof(ZNode) == 64, "a vertex is one cache line");
