@@ -2,6 +2,7 @@
 
 #include "Utilfuncs.h"
 #include "connectorwalk.h"
+#include "decimal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -88,9 +89,44 @@ std::int32_t TokenNumber(std::string_view token)
     return static_cast<std::int32_t>(std::min(value, beyond - 1));
 }
 
+// Eight bytes of text from pos, the first in the lowest byte, read at once;
+// where fewer than eight are left, the bytes past the end read as 0. Text of
+// fewer than eight bytes is not read this way.
+inline std::uint64_t EightBytes(std::string_view text, std::size_t pos)
+{
+    std::uint64_t bytes;
+    if (pos + 8 <= text.size()) {
+        std::memcpy(&bytes, text.data() + pos, 8);
+        return bytes;
+    }
+    std::memcpy(&bytes, text.data() + text.size() - 8, 8);
+    return bytes >> (8 * (pos + 8 - text.size()));
+}
+
+// How many of the eight bytes, from the lowest, are ASCII digits: a byte is
+// one when its high half is 3 and adding 6 leaves it so. A carry of that
+// addition reaches only bytes after a non-digit.
+inline unsigned LeadingDigits(std::uint64_t bytes)
+{
+    constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0ull, threes = 0x3030303030303030ull;
+    const std::uint64_t other = ((bytes & high) ^ threes) | (((bytes + 0x0606060606060606ull) & high) ^ threes);
+    return other ? static_cast<unsigned>(__builtin_ctzll(other)) / 8 : 8;
+}
+
+// The value of the first count (1 to 7) digits of bytes, put above zeros
+// (leading zeros) and joined in three multiplications.
+inline std::uint32_t DigitsValue(std::uint64_t bytes, unsigned count)
+{
+    std::uint64_t v = (bytes << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0Full;
+    v = (v * 2561) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    return static_cast<std::uint32_t>(((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+}
+
 // The number of the next token of text from pos (see NextToken and
-// TokenNumber); false when there is no token. Read in one pass where the
-// token is up to 9 digits, perhaps after a minus, as nearly every one is.
+// TokenNumber); false when there is no token. A token of up to 7 digits,
+// perhaps after a minus, as nearly every one is, is read from eight bytes
+// at once; others as TokenNumber reads them.
 inline __attribute__((always_inline)) bool NextNumber(std::string_view text, std::size_t& pos, std::int32_t& value)
 {
     const std::size_t size = text.size();
@@ -100,22 +136,52 @@ inline __attribute__((always_inline)) bool NextNumber(std::string_view text, std
         return false;
     const std::size_t start = pos;
     const bool minus = text[pos] == '-';
-    std::size_t i = pos + minus;
-    const std::size_t digitsEnd = std::min(size, i + 9);
-    std::uint32_t n = 0;
-    for (; i < digitsEnd; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-        if (digit > 9)
-            break;
-        n = n * 10 + digit;
-    }
-    if (i > start + minus && (i == size || IsBlank(text[i]))) {
-        value = minus ? -static_cast<std::int32_t>(n) : static_cast<std::int32_t>(n);
-        pos = i;
-        return true;
+    const std::size_t from = pos + minus;
+    if (size >= 8 && from < size) {
+        const std::uint64_t bytes = EightBytes(text, from);
+        const unsigned digits = LeadingDigits(bytes);
+        const std::size_t end = from + digits;
+        if (digits > 0 && digits < 8 && (end == size || IsBlank(text[end]))) {
+            const std::uint32_t n = DigitsValue(bytes, digits);
+            value = minus ? -static_cast<std::int32_t>(n) : static_cast<std::int32_t>(n);
+            pos = end;
+            return true;
+        }
     }
     pos = start;
     value = TokenNumber(NextToken(text, pos));
+    return true;
+}
+
+// Reads count numbers of text from pos the quick way, when the line is as
+// the editor writes it: each number of 1 to 7 digits, the numbers one space
+// apart, the last one at the end or followed by a space or tab. Leaves pos
+// after the last one. False, with pos and numbers undefined, for any other
+// line, which NextNumber then reads.
+template <std::size_t Count>
+inline __attribute__((always_inline)) bool PlainNumbers(std::string_view text, std::size_t& pos,
+                                                        std::int32_t (&numbers)[Count])
+{
+    const std::size_t size = text.size();
+    if (size < 8)
+        return false;
+    for (std::size_t k = 0; k < Count; ++k) {
+        if (pos >= size)
+            return false;
+        const std::uint64_t bytes = EightBytes(text, pos);
+        const unsigned digits = LeadingDigits(bytes);
+        if (digits == 0 || digits == 8)
+            return false;
+        numbers[k] = static_cast<std::int32_t>(DigitsValue(bytes, digits));
+        pos += digits;
+        if (k + 1 < Count) {
+            if (pos >= size || text[pos] != ' ')
+                return false;
+            ++pos;
+        } else if (pos < size && !IsBlank(text[pos])) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -132,7 +198,7 @@ public:
     // The number and one blank.
     void Number(std::int32_t number)
     {
-        At = std::to_chars(At, Bytes + sizeof Bytes, number).ptr;
+        At = PutDecimal(At, number);
         *At++ = ' ';
     }
     // Without the last blank.
@@ -153,17 +219,24 @@ struct VertexLine {
     std::string_view Name;
 };
 
-VertexLine ParseVertexLine(std::string_view rest)
+// The rest of the line is text from pos on: the bytes before it (the
+// keyword) let NextNumber read eight bytes at once near the line's end.
+VertexLine ParseVertexLine(std::string_view text, std::size_t pos)
 {
     VertexLine line;
-    std::size_t pos = 0;
-    if (!NextNumber(rest, pos, line.X) || !NextNumber(rest, pos, line.Y))
+    std::int32_t cell[2];
+    const std::size_t from = pos;
+    if (PlainNumbers(text, pos, cell)) {
+        line.X = cell[0];
+        line.Y = cell[1];
+    } else if (pos = from; !NextNumber(text, pos, line.X) || !NextNumber(text, pos, line.Y)) {
         return line;
+    }
     line.Valid = true;
     // An empty name leaves the vertex without one, as SetName does.
-    line.Named = pos + 1 < rest.size();
+    line.Named = pos + 1 < text.size();
     if (line.Named)
-        line.Name = rest.substr(pos + 1);
+        line.Name = text.substr(pos + 1);
     return line;
 }
 
@@ -181,7 +254,7 @@ ZNode* AddVertex(ZGraph& graph, const VertexLine& line)
 // See ParseNodeLine.
 ZNode* AddVertex(ZGraph& graph, std::string_view rest)
 {
-    return AddVertex(graph, ParseVertexLine(rest));
+    return AddVertex(graph, ParseVertexLine(rest, 0));
 }
 
 // Vertex lines that follow one another are added in batches too: each new
@@ -192,10 +265,11 @@ class VertexBatch {
 public:
     enum class Role { Plain, Start, End };
 
-    void Add(std::string_view rest, Role role)
+    // The line's rest is text from pos on (see ParseVertexLine).
+    void Add(std::string_view text, std::size_t pos, Role role)
     {
         Line& line = Lines[Count++];
-        line.Cell = ParseVertexLine(rest);
+        line.Cell = ParseVertexLine(text, pos);
         line.Kind = role;
         if (line.Cell.Named) {
             line.Name.assign(line.Cell.Name);
@@ -234,12 +308,16 @@ private:
 // The four numbers of a connector line: the cells of its two ends.
 using CellPair = std::int32_t[4];
 
-// Reads the four numbers of a connector line's rest; false when one is missing.
-bool ParseConnectorCells(std::string_view rest, CellPair& cells)
+// Reads the four numbers of a connector line's rest, text from pos on (see
+// ParseVertexLine); false when one is missing.
+bool ParseConnectorCells(std::string_view text, std::size_t pos, CellPair& cells)
 {
-    std::size_t pos = 0;
-    return NextNumber(rest, pos, cells[0]) && NextNumber(rest, pos, cells[1]) && NextNumber(rest, pos, cells[2]) &&
-           NextNumber(rest, pos, cells[3]);
+    const std::size_t from = pos;
+    if (PlainNumbers(text, pos, cells))
+        return true;
+    pos = from;
+    return NextNumber(text, pos, cells[0]) && NextNumber(text, pos, cells[1]) && NextNumber(text, pos, cells[2]) &&
+           NextNumber(text, pos, cells[3]);
 }
 
 // Joins the vertices found on the two cells, or reports the line when a cell
@@ -364,7 +442,7 @@ ZNode* ParseNodeLine(ZGraph& graph, std::string_view rest)
 void ParseConnectorLine(ZGraph& graph, std::string_view rest, const MessageHandler& onMessage)
 {
     CellPair cells;
-    if (ParseConnectorCells(rest, cells))
+    if (ParseConnectorCells(rest, 0, cells))
         JoinCells(graph, cells, graph.NodeAt(cells[0], cells[1]), graph.NodeAt(cells[2], cells[3]), onMessage);
 }
 
@@ -378,17 +456,29 @@ void ReadLines(ZGraph& graph, LineReader& reader, ConnectorBatch& connectors, Ve
     while (ReadLine(reader, line)) {
         if (line.empty())
             continue;
-        std::size_t sep = 0;
-        while (sep < line.size() && !IsBlank(line[sep]))
-            ++sep;
-        const std::string_view keyword = line.substr(0, sep);
-        const std::string_view rest = sep < line.size() ? line.substr(sep + 1) : std::string_view();
+        // The rest of the line starts at rest, after the keyword and its
+        // separator. The keywords as the editor writes them are told at once.
+        std::size_t rest;
+        std::string_view keyword;
+        if (line.size() >= 10 && std::memcmp(line.data(), "CONNECTOR ", 10) == 0) {
+            keyword = "CONNECTOR";
+            rest = 10;
+        } else if (line.size() >= 5 && std::memcmp(line.data(), "NODE ", 5) == 0) {
+            keyword = "NODE";
+            rest = 5;
+        } else {
+            std::size_t sep = 0;
+            while (sep < line.size() && !IsBlank(line[sep]))
+                ++sep;
+            keyword = line.substr(0, sep);
+            rest = std::min(sep + 1, line.size());
+        }
         // Each line comes after the lines before it: a batch of the other
         // kind is finished first.
-        if (IsKeyword(keyword, "CONNECTOR")) {
+        if (keyword.size() == 9 && IsKeyword(keyword, "CONNECTOR")) {
             vertices.AddAll(graph);
             CellPair cells;
-            if (ParseConnectorCells(rest, cells)) {
+            if (ParseConnectorCells(line, rest, cells)) {
                 connectors.Add(cells);
                 if (connectors.Full())
                     connectors.Join(graph, onMessage);
@@ -409,7 +499,7 @@ void ReadLines(ZGraph& graph, LineReader& reader, ConnectorBatch& connectors, Ve
                 onMessage(LoadMessageText(StrBadKeyword, keyword));
             continue;
         }
-        vertices.Add(rest, role);
+        vertices.Add(line, rest, role);
         if (vertices.Full())
             vertices.AddAll(graph);
     }

@@ -182,8 +182,17 @@ INSTANTIATE_TEST_SUITE_P(Tokens, OneLine, testing::Values(
     LineCase{"NODE -x +", "(0,0)"},
     LineCase{"NODE 007 -0", "(7,0)"},
     LineCase{"NODE \v5 \f6", "(5,6)"},  // atoi skips any white space
-    // Up to 9 digits after an optional minus take the quick way; the rest,
-    // and tokens that go on after their digits, are read like atoi.
+    // Up to 7 digits after an optional minus are read eight bytes at a time,
+    // also the last ones of a line (the bytes before them read along); the
+    // rest, and tokens that go on after their digits, are read like atoi.
+    LineCase{"NODE 1234567 -7654321", "(1234567,-7654321)"},
+    LineCase{"NODE 12345678 -87654321", "(12345678,-87654321)"},
+    LineCase{"NODE 9 8", "(9,8)"},
+    LineCase{"NODE 98 7", "(98,7)"},
+    LineCase{"NODE 1:2 3/", "(1,3)"},           // the bytes right after '9' and before '0'
+    LineCase{"NODE 9\xfa 8\xff", "(9,8)"},      // bytes that carry when 6 is added
+    LineCase{"NODE 5 6\0"s, "(5,6)"},
+    LineCase{"NODE 5 6\0 x"s, "(5,6) 'x'"s},
     LineCase{"NODE 999999999 -999999999", "(999999999,-999999999)"},
     LineCase{"NODE 1234567890 -1234567890", "(1234567890,-1234567890)"},
     LineCase{"NODE 0000000000012 -00000000003", "(12,-3)"},
