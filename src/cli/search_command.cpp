@@ -14,6 +14,7 @@
 
 #include "algorithms.h"
 #include "check.h"
+#include "decimal.h"
 #include "levels.h"
 #include "search.h"
 #include "terminaltext.h"
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -42,69 +44,84 @@ private:
     const ZGraph& Graph;
 };
 
-// One short piece of the report, built in place and written at once: the
-// vertex and edge records of a big graph are millions of such pieces.
-class Piece {
-public:
-    template <std::size_t N>
-    Piece& operator<<(const char (&text)[N])
-    {
-        return *this << std::string_view(text, N - 1);
-    }
-    Piece& operator<<(std::string_view text)
-    {
-        LINTARA_ASSERT(text.size() <= static_cast<std::size_t>(Bytes + sizeof Bytes - End));
-        End = std::copy(text.begin(), text.end(), End);
-        return *this;
-    }
-    // Each number is written at its own width: a 64-bit conversion of a
-    // 32-bit number costs more than twice as much.
-    Piece& operator<<(std::int32_t number)
-    {
-        End = std::to_chars(End, Bytes + sizeof Bytes, number).ptr;
-        return *this;
-    }
-    Piece& operator<<(std::size_t number)
-    {
-        if (number <= std::numeric_limits<std::uint32_t>::max())
-            End = std::to_chars(End, Bytes + sizeof Bytes, static_cast<std::uint32_t>(number)).ptr;
-        else
-            End = std::to_chars(End, Bytes + sizeof Bytes, number).ptr;
-        return *this;
-    }
-    std::string_view Text() const { return {Bytes, static_cast<std::size_t>(End - Bytes)}; }
-    void Clear() { End = Bytes; }
-
-    Piece() = default;
-    Piece(const Piece&) = delete;
-    Piece& operator=(const Piece&) = delete;
-
-private:
-    char Bytes[160];
-    char* End = Bytes;
-};
-
+// The report's bytes, collected in a block and handed to the stream when
+// it is full. The vertex and edge records of a big graph are millions of
+// short pieces, each copied straight into the block: a string that grew
+// piece by piece, with a check and a call for each, took a third of the
+// writer's time.
 class Report {
 public:
     explicit Report(TStream& stream) : Out(stream) {}
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
 
+    // Text of a known size, as most pieces are, is copied without a call.
+    template <std::size_t N>
+    Report& operator<<(const char (&text)[N])
+    {
+        static_assert(N - 1 <= Spare);
+        Ensure(N - 1);
+        std::memcpy(At, text, N - 1);
+        At += N - 1;
+        return *this;
+    }
     Report& operator<<(std::string_view bytes)
     {
-        Out.Write(bytes);
+        if (bytes.size() > Room()) {
+            Flush();
+            if (bytes.size() > Room()) {
+                Out.Write(bytes.data(), bytes.size());
+                return *this;
+            }
+        }
+        std::memcpy(At, bytes.data(), bytes.size());
+        At += bytes.size();
         return *this;
     }
-    template <class Number, class = std::enable_if_t<std::is_integral_v<Number>>>
-    Report& operator<<(Number number)
+    Report& operator<<(const char* text) { return *this << std::string_view(text); }
+    Report& operator<<(const std::string& text) { return *this << std::string_view(text); }
+    // Each number is written at its own width: a 64-bit conversion of a
+    // 32-bit number costs more than twice as much.
+    Report& operator<<(std::int32_t number)
     {
-        Piece piece;
-        piece << number;
-        Out.Write(piece.Text());
+        Ensure(Spare);
+        At = PutDecimal(At, number);
         return *this;
     }
-    void Flush() { Out.Flush(); }
+    Report& operator<<(std::size_t number)
+    {
+        Ensure(Spare);
+        if (number <= std::numeric_limits<std::uint32_t>::max())
+            At = PutDecimal(At, static_cast<std::uint32_t>(number));
+        else
+            At = std::to_chars(At, End(), number).ptr;
+        return *this;
+    }
+    // Hands everything collected to the stream. Call it at the end: what is
+    // not flushed is dropped.
+    void Flush()
+    {
+        if (At != Bytes)
+            Out.Write(Bytes, static_cast<std::size_t>(At - Bytes));
+        At = Bytes;
+    }
 
 private:
-    LineWriter Out;
+    static constexpr std::size_t Size = 64 * 1024;
+    static constexpr std::size_t Spare = 32;  // room for any number or short text
+    static_assert(Spare >= MaxDecimalBytes);
+    std::size_t Room() const { return static_cast<std::size_t>(End() - At); }
+    const char* End() const { return Bytes + Size; }
+    char* End() { return Bytes + Size; }
+    void Ensure(std::size_t bytes)
+    {
+        if (Room() < bytes)
+            Flush();
+    }
+
+    TStream& Out;
+    char Bytes[Size];
+    char* At = Bytes;
 };
 
 // A JSON string of every byte of text (a NUL is "\u0000").
@@ -216,19 +233,17 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
 {
     const NodeIndex index(graph);
     out << "{\"messages\":[" << messages << "],\"nodes\":[";
-    std::string_view comma;
+    bool first = true;
     for (const ZNode* v : graph.Nodes) {
-        Piece record;
-        record << comma << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":";
-        if (v->GetName()) {
-            out << record.Text() << JsonString(v->NameBytes());
-            record.Clear();
-        } else {
-            record << "null";
-        }
-        record << ",\"tag\":" << v->Tag << "}";
-        out << record.Text();
-        comma = ",";
+        if (!first)
+            out << ",";
+        first = false;
+        out << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":";
+        if (v->GetName())
+            out << JsonString(v->NameBytes());
+        else
+            out << "null";
+        out << ",\"tag\":" << v->Tag << "}";
     }
     out << "],\"start\":";
     if (graph.StartNode)
@@ -241,15 +256,15 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
     else
         out << "null";
     out << ",\"edges\":[";
-    comma = "";
+    first = true;
     for (const ZNodeConnector* e : graph.Connectors) {
-        Piece record;
-        record << comma << "[" << index(e->First) << "," << index(e->Second) << "]";
-        out << record.Text();
-        comma = ",";
+        if (!first)
+            out << ",";
+        out << "[" << index(e->First) << "," << index(e->Second) << "]";
+        first = false;
     }
     out << "],\"path\":[";
-    comma = "";
+    std::string_view comma;
     for (const ZNode* v : graph.Path) {
         out << comma << index(v);
         comma = ",";
