@@ -67,6 +67,8 @@ public:
     }
     Report& operator<<(std::string_view bytes)
     {
+        if (bytes.empty())
+            return *this;  // perhaps without any bytes behind it
         if (bytes.size() > Room()) {
             Flush();
             if (bytes.size() > Room()) {
@@ -97,6 +99,16 @@ public:
             At = std::to_chars(At, End(), number).ptr;
         return *this;
     }
+    // For a record of at most bytes (up to a kilobyte), written by the caller
+    // at the place returned, which Took then ends: the record's writer keeps
+    // its place in a register, where a member written through after each
+    // byte stored would be read again.
+    char* Claim(std::size_t bytes)
+    {
+        Ensure(bytes);
+        return At;
+    }
+    void Took(char* end) { At = end; }
     // Hands everything collected to the stream. Call it at the end: what is
     // not flushed is dropped.
     void Flush()
@@ -123,6 +135,14 @@ private:
     char Bytes[Size];
     char* At = Bytes;
 };
+
+// Writes text of a known size at at; the end.
+template <std::size_t N>
+char* Put(char* at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
 
 // A JSON string of every byte of text (a NUL is "\u0000").
 std::string JsonString(std::string_view text)
@@ -233,17 +253,30 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
 {
     const NodeIndex index(graph);
     out << "{\"messages\":[" << messages << "],\"nodes\":[";
+    // ,{"x":X,"y":Y,"name":null,"tag":T} with three numbers of at most 11 bytes
+    constexpr std::size_t VertexBytes = 31 + 3 * MaxDecimalBytes;
     bool first = true;
     for (const ZNode* v : graph.Nodes) {
+        char* at = out.Claim(VertexBytes);
         if (!first)
-            out << ",";
+            *at++ = ',';
         first = false;
-        out << "{\"x\":" << v->X << ",\"y\":" << v->Y << ",\"name\":";
-        if (v->GetName())
+        at = Put(at, "{\"x\":");
+        at = PutDecimal(at, v->X);
+        at = Put(at, ",\"y\":");
+        at = PutDecimal(at, v->Y);
+        at = Put(at, ",\"name\":");
+        if (v->GetName()) {
+            out.Took(at);
             out << JsonString(v->NameBytes());
-        else
-            out << "null";
-        out << ",\"tag\":" << v->Tag << "}";
+            at = out.Claim(VertexBytes);
+        } else {
+            at = Put(at, "null");
+        }
+        at = Put(at, ",\"tag\":");
+        at = PutDecimal(at, v->Tag);
+        *at++ = '}';
+        out.Took(at);
     }
     out << "],\"start\":";
     if (graph.StartNode)
@@ -256,12 +289,20 @@ void WriteJson(Report& out, const ZGraph& graph, const std::string& messages, co
     else
         out << "null";
     out << ",\"edges\":[";
+    // ,[A,B] with two places in the vertex store, each below 2^32
+    constexpr std::size_t EdgeBytes = 4 + 2 * MaxDecimalBytes;
     first = true;
     for (const ZNodeConnector* e : graph.Connectors) {
+        char* at = out.Claim(EdgeBytes);
         if (!first)
-            out << ",";
-        out << "[" << index(e->First) << "," << index(e->Second) << "]";
+            *at++ = ',';
         first = false;
+        *at++ = '[';
+        at = PutDecimal(at, static_cast<std::uint32_t>(index(e->First)));
+        *at++ = ',';
+        at = PutDecimal(at, static_cast<std::uint32_t>(index(e->Second)));
+        *at++ = ']';
+        out.Took(at);
     }
     out << "],\"path\":[";
     std::string_view comma;

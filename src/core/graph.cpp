@@ -6,6 +6,8 @@
 #include <limits>
 #include <new>
 
+static_assert(alignof(ZNode) == sizeof(ZNode), "a vertex's place in the store is its size (IndexInStore)");
+
 ZGraph::~ZGraph()
 {
     ClearGraph();
@@ -25,7 +27,7 @@ ZNode* ZGraph::AddNode(std::int32_t col, std::int32_t row)
     }
     ++NextSeq;
     ++Changes;
-    InStoreOrder = InStoreOrder && NodeStore.PlaceOf(v) == Nodes.size();
+    InStoreOrder = InStoreOrder && IndexInStore(v) == Nodes.size();
     Nodes.push_back(v);
     Bounds.Placed(col, row);
     return v;

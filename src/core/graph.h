@@ -100,7 +100,12 @@ public:
     // it was made or cleared (a graph just read, say). Then IndexInStore(v)
     // gives v's index in Nodes without reading v.
     bool NodesInStoreOrder() const { return InStoreOrder; }
-    std::size_t IndexInStore(const ZNode* v) const { return NodeStore.PlaceOf(v); }
+    // The vertex store starts the graph's space and its places are a
+    // vertex's size: the place is a shift away, without a division.
+    std::size_t IndexInStore(const ZNode* v) const
+    {
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(v) - Space.Start()) / sizeof(ZNode);
+    }
 
     // Grows with every change of vertices, edges or cells (not names, marks
     // or tags), so that views can tell when their caches are stale.

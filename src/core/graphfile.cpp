@@ -458,13 +458,15 @@ void ReadLines(ZGraph& graph, LineReader& reader, ConnectorBatch& connectors, Ve
             continue;
         // The rest of the line starts at rest, after the keyword and its
         // separator. The keywords as the editor writes them are told at once.
+        enum class Kind { Connector, Vertex, Other } kind;
+        VertexBatch::Role role = VertexBatch::Role::Plain;
         std::size_t rest;
         std::string_view keyword;
         if (line.size() >= 10 && std::memcmp(line.data(), "CONNECTOR ", 10) == 0) {
-            keyword = "CONNECTOR";
+            kind = Kind::Connector;
             rest = 10;
         } else if (line.size() >= 5 && std::memcmp(line.data(), "NODE ", 5) == 0) {
-            keyword = "NODE";
+            kind = Kind::Vertex;
             rest = 5;
         } else {
             std::size_t sep = 0;
@@ -472,10 +474,17 @@ void ReadLines(ZGraph& graph, LineReader& reader, ConnectorBatch& connectors, Ve
                 ++sep;
             keyword = line.substr(0, sep);
             rest = std::min(sep + 1, line.size());
+            kind = IsKeyword(keyword, "CONNECTOR") ? Kind::Connector : Kind::Vertex;
+            if (IsKeyword(keyword, "START"))
+                role = VertexBatch::Role::Start;
+            else if (IsKeyword(keyword, "FINISH"))
+                role = VertexBatch::Role::End;
+            else if (kind != Kind::Connector && !IsKeyword(keyword, "NODE"))
+                kind = Kind::Other;
         }
         // Each line comes after the lines before it: a batch of the other
         // kind is finished first.
-        if (keyword.size() == 9 && IsKeyword(keyword, "CONNECTOR")) {
+        if (kind == Kind::Connector) {
             vertices.AddAll(graph);
             CellPair cells;
             if (ParseConnectorCells(line, rest, cells)) {
@@ -486,14 +495,7 @@ void ReadLines(ZGraph& graph, LineReader& reader, ConnectorBatch& connectors, Ve
             continue;
         }
         connectors.Join(graph, onMessage);
-        VertexBatch::Role role;
-        if (IsKeyword(keyword, "NODE")) {
-            role = VertexBatch::Role::Plain;
-        } else if (IsKeyword(keyword, "START")) {
-            role = VertexBatch::Role::Start;
-        } else if (IsKeyword(keyword, "FINISH")) {
-            role = VertexBatch::Role::End;
-        } else {
+        if (kind == Kind::Other) {
             vertices.AddAll(graph);
             if (onMessage)
                 onMessage(LoadMessageText(StrBadKeyword, keyword));
