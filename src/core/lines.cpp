@@ -76,36 +76,27 @@ bool LineReader::Next(std::string_view& line)
     }
 }
 
-LineWriter::LineWriter(TStream& stream, std::size_t bufferSize) : Stream(stream), Size(bufferSize > 0 ? bufferSize : 1)
+LineWriter::LineWriter(TStream& stream, std::size_t bufferSize)
+    : Stream(stream), Size(bufferSize > 0 ? bufferSize : 1), Buffer(new char[Size])
 {
-    Buffer.reserve(Size);
 }
 
 void LineWriter::Write(std::string_view bytes)
 {
-    if (Buffer.size() + bytes.size() > Size)
+    if (bytes.size() > Size - Used)
         Flush();
-    if (bytes.size() >= Size)
+    if (bytes.size() >= Size) {
         Stream.Write(bytes.data(), bytes.size());
-    else
-        Buffer.append(bytes);
-}
-
-void LineWriter::WriteLine(std::string_view line)
-{
-    if (Buffer.size() + line.size() < Size) {
-        Buffer.append(line);
-        Buffer += '\n';
-        return;
+    } else if (!bytes.empty()) {
+        std::memcpy(Buffer.get() + Used, bytes.data(), bytes.size());
+        Used += bytes.size();
     }
-    Write(line);
-    Write("\n");
 }
 
 void LineWriter::Flush()
 {
-    if (Buffer.empty())
+    if (Used == 0)
         return;
-    Stream.Write(Buffer.data(), Buffer.size());
-    Buffer.clear();
+    Stream.Write(Buffer.get(), Used);
+    Used = 0;
 }

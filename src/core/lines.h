@@ -5,6 +5,7 @@
 #include "stream.h"
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,8 +54,20 @@ public:
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    // Writes the line's bytes and one LF.
-    void WriteLine(std::string_view line);
+    // Writes the line's bytes and one LF. A line that fits is copied here,
+    // without a call: a file's lines are millions of short ones.
+    void WriteLine(std::string_view line)
+    {
+        if (line.size() < Size - Used) {
+            if (!line.empty())
+                std::memcpy(Buffer.get() + Used, line.data(), line.size());
+            Used += line.size();
+            Buffer[Used++] = '\n';
+            return;
+        }
+        Write(line);
+        Write("\n");
+    }
     // Writes bytes as they are.
     void Write(std::string_view bytes);
     // Hands everything collected to the stream. Call it at the end: the
@@ -63,6 +76,7 @@ public:
 
 private:
     TStream& Stream;
-    std::string Buffer;
     std::size_t Size;
+    std::unique_ptr<char[]> Buffer;
+    std::size_t Used = 0;
 };
