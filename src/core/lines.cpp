@@ -34,7 +34,7 @@ const char* LineReader::LineEnd(const char* from, const char* stop)
     return NextLF < NextCR ? NextLF : NextCR;
 }
 
-bool LineReader::Next(std::string_view& line)
+bool LineReader::NextAnyLine(std::string_view& line)
 {
     bool joined = false;
     for (;;) {

@@ -23,9 +23,29 @@ public:
     // The next line without its line end (empty for an empty line), or false
     // at the end of the data. The view stays valid until the next call. A
     // failure of the stream propagates as its exception.
-    bool Next(std::string_view& line);
+    bool Next(std::string_view& line)
+    {
+        // The usual line, taken here without a call: it ends with an LF in
+        // the block, before the next CR (known from an earlier look), and
+        // follows no CR.
+        const char* begin = Buffer.get() + Pos;
+        const char* stop = Buffer.get() + End;
+        if (!SkipLF && begin < stop && NextCR && NextCR >= begin) {
+            const char* end = NextCR < stop ? NextCR : stop;
+            const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
+            if (lf && static_cast<std::size_t>(static_cast<const char*>(lf) - begin) <= MaxLine) {
+                const char* at = static_cast<const char*>(lf);
+                Pos = static_cast<std::size_t>(at - Buffer.get()) + 1;
+                line = std::string_view(begin, static_cast<std::size_t>(at - begin));
+                return true;
+            }
+        }
+        return NextAnyLine(line);
+    }
 
 private:
+    // Next for any line: one across blocks, one ending in CR, the last.
+    bool NextAnyLine(std::string_view& line);
     bool Fill();
     // The first CR or LF in [from, stop), or stop.
     const char* LineEnd(const char* from, const char* stop);
