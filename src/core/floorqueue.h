@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 class FloorQueue {
@@ -34,11 +33,11 @@ public:
     static constexpr bool KnowsNext = false;
 
     bool Empty() const { return InRing == 0 && Far.Empty(); }
-    double LeastKey() const { return Value(Least().Key); }
+    double LeastKey() const { return KeyValue(Least().Key); }
 
     void Push(double key, double distance, Item item)
     {
-        const Entry e{Bits(key), Bits(distance), item};
+        const Entry e(key, distance, item);
         const std::uint64_t whole = Whole(key);
         if (Empty())
             Low = whole;
@@ -80,13 +79,7 @@ public:
     }
 
 private:
-    // As in KeyHeap: keys and distances are never negative, so their bits
-    // compare as the numbers do.
-    struct Entry {
-        std::uint64_t Key;
-        std::uint64_t Distance;
-        Item Of;
-    };
+    using Entry = KeyedItem;
     // Items [Head, Size) in order. A bucket keeps its room when it runs
     // empty; the ring's buckets are used again and again as it goes round.
     struct Bucket {
@@ -96,12 +89,7 @@ private:
         std::uint32_t Room = 0;
     };
 
-    static bool Before(const Entry& a, const Entry& b)
-    {
-        if (a.Key != b.Key)
-            return a.Key < b.Key;
-        return a.Distance < b.Distance || (a.Distance == b.Distance && a.Of.Seq < b.Of.Seq);
-    }
+    static bool Before(const Entry& a, const Entry& b) { return KeyedItem::Before(a, b); }
 
     void Insert(std::uint64_t at, const Entry& e)
     {
@@ -154,7 +142,7 @@ private:
             const double key = Far.LeastKey();
             const double distance = Far.LeastDistance();
             const Item item = Far.Pop();
-            Insert(Whole(key) % Ring, {Bits(key), Bits(distance), item});
+            Insert(Whole(key) % Ring, Entry(key, distance, item));
         }
     }
 
@@ -180,18 +168,6 @@ private:
     static std::uint64_t Whole(double key)
     {
         return key < 4.0e18 / Scale ? static_cast<std::uint64_t>(key * Scale) : std::uint64_t{1} << 63;
-    }
-    static std::uint64_t Bits(double value)
-    {
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        return bits;
-    }
-    static double Value(std::uint64_t bits)
-    {
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
     }
 
     // Buckets per cell of key, and in the ring: 16 cells. (256 per cell, or

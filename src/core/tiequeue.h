@@ -24,6 +24,22 @@
 #include <utility>
 #include <vector>
 
+// Keys and distances are never negative, so their bits, read as unsigned
+// integers, are in the same order as the numbers: the queues compare them
+// as integers.
+inline std::uint64_t KeyBits(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+inline double KeyValue(std::uint64_t bits)
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 class TieQueue {
 public:
     struct Item {
@@ -56,7 +72,7 @@ public:
         if (bucket.Head == bucket.Items.size()) {
             std::pop_heap(Order.begin(), Order.end(), Later{&Buckets});
             Order.pop_back();
-            Index.erase(std::make_pair(Bits(bucket.Key), Bits(bucket.Distance)));
+            Index.erase(std::make_pair(KeyBits(bucket.Key), KeyBits(bucket.Distance)));
             bucket.Items.clear();
             bucket.Head = 0;
             FreeBuckets.push_back(b);
@@ -89,7 +105,7 @@ public:
 private:
     [[gnu::noinline]] void PushLookingUp(double key, double distance, Item item)
     {
-        const auto [at, made] = Index.try_emplace(std::make_pair(Bits(key), Bits(distance)), 0);
+        const auto [at, made] = Index.try_emplace(std::make_pair(KeyBits(key), KeyBits(distance)), 0);
         if (made) {
             std::uint32_t b;
             if (FreeBuckets.empty()) {
@@ -125,13 +141,6 @@ private:
             return x.Key > y.Key || (x.Key == y.Key && x.Distance > y.Distance);
         }
     };
-    static std::uint64_t Bits(double value)
-    {
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        return bits;
-    }
-
     static constexpr std::uint32_t NoBucket = UINT32_MAX;
     std::vector<Bucket> Buckets;
     std::uint32_t Last = NoBucket;
@@ -140,17 +149,35 @@ private:
     absl::flat_hash_map<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t> Index;
 };
 
+// An item of KeyHeap and FloorQueue with its key and distance as bits, and
+// their order: key, then distance, then the order the items went in.
+struct KeyedItem {
+    std::uint64_t Key;
+    std::uint64_t Distance;
+    TieQueue::Item Of;
+
+    KeyedItem() = default;
+    KeyedItem(double key, double distance, TieQueue::Item of) : Key(KeyBits(key)), Distance(KeyBits(distance)), Of(of) {}
+    // Equal keys are rare in A*: the distances and entries are seldom looked at.
+    static bool Before(const KeyedItem& a, const KeyedItem& b)
+    {
+        if (__builtin_expect(a.Key == b.Key, 0))
+            return a.Distance < b.Distance || (a.Distance == b.Distance && a.Of.Seq < b.Of.Seq);
+        return a.Key < b.Key;
+    }
+};
+
 class KeyHeap {
 public:
     using Item = TieQueue::Item;
     static constexpr bool KnowsNext = false;
 
     bool Empty() const { return Heap.empty(); }
-    double LeastKey() const { return Value(Heap.front().Key); }
-    double LeastDistance() const { return Value(Heap.front().Distance); }
+    double LeastKey() const { return KeyValue(Heap.front().Key); }
+    double LeastDistance() const { return KeyValue(Heap.front().Distance); }
     void Push(double key, double distance, Item item)
     {
-        const Entry e{Bits(key), Bits(distance), item};
+        const Entry e(key, distance, item);
         std::size_t i = Heap.size();
         Heap.push_back(e);
         while (i > 0) {
@@ -207,32 +234,8 @@ public:
     }
 
 private:
-    // Keys and distances are never negative, so their bits, read as
-    // unsigned integers, are in the same order as the numbers: the
-    // comparison below is a few integer compares without a branch.
-    struct Entry {
-        std::uint64_t Key;
-        std::uint64_t Distance;
-        Item Of;
-    };
-    static bool Before(const Entry& a, const Entry& b)
-    {
-        if (__builtin_expect(a.Key == b.Key, 0))
-            return a.Distance < b.Distance || (a.Distance == b.Distance && a.Of.Seq < b.Of.Seq);
-        return a.Key < b.Key;
-    }
-    static std::uint64_t Bits(double value)
-    {
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        return bits;
-    }
-    static double Value(std::uint64_t bits)
-    {
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
+    using Entry = KeyedItem;
+    static bool Before(const Entry& a, const Entry& b) { return KeyedItem::Before(a, b); }
     // Four children to a parent: half the levels of a binary heap, whose
     // every level costs a mispredicted branch.
     static constexpr std::size_t Ways = 4;
