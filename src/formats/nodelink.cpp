@@ -111,31 +111,21 @@ private:
     const std::string& FileName;
 };
 
-// The key of a vertex id: ids are strings or numbers, two the same when
-// they are written the same; anything else has no key.
-std::optional<std::string> KeyOf(const json& id)
+// The name a value gives: a string as it is, a number as JSON writes it;
+// nothing else names.
+const NodeLinkValue* Naming(const NodeLinkValue& value)
 {
-    if (id.is_string())
-        return "s" + id.get_ref<const std::string&>();
-    if (id.is_number())
-        return "n" + id.dump();
-    return std::nullopt;
+    return value.IsString() || value.IsNumber() ? &value : nullptr;
 }
 
-// A string as it is, a number as JSON writes it; nothing else names.
-std::optional<std::string> NameOf(const json& value)
+std::string NameOf(const NodeLinkValue& value)
 {
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number())
-        return value.dump();
-    return std::nullopt;
+    return value.IsString() ? value.Text : value.Dump();
 }
 
-std::optional<std::string> MemberName(const json& object, const char* member)
+std::string Where(const char* listName, std::size_t i)
 {
-    const auto at = object.find(member);
-    return at == object.end() ? std::nullopt : NameOf(*at);
+    return std::string(listName) + "[" + std::to_string(i) + "]";
 }
 
 }  // namespace
@@ -145,59 +135,72 @@ void NodeLinkAdder::Fail(const std::string& what) const
     throw FormatError(FileName, 0, 0, what);
 }
 
-void NodeLinkAdder::Node(std::size_t i, const json& node)
+// Ids are strings or numbers, two the same when they are written the same.
+bool NodeLinkAdder::KeyOf(const NodeLinkValue& id)
 {
-    ImportedGraph& graph = Target;
-    const std::string where = "nodes[" + std::to_string(i) + "]";
-    if (!node.is_object() || !node.contains("id"))
-        Fail(where + " has no \"id\"");
-    const std::optional<std::string> key = KeyOf(node["id"]);
-    if (!key)
-        Fail(where + ": the id is not a string or a number");
-    ImportedGraph::Vertex vertex;
-    // The label, else the name, else the id.
-    vertex.Name = MemberName(node, "label").value_or(MemberName(node, "name").value_or(*NameOf(node["id"])));
-    if (vertex.Name.size() > MaxNameBytes)
-        Fail(where + ": the name is longer than " + std::to_string(MaxNameBytes) + " bytes");
-    const auto x = node.find("x"), y = node.find("y");
-    if (x != node.end() && y != node.end()) {
-        if (!x->is_number() || !y->is_number())
-            Fail(where + ": x and y must be numbers");
-        vertex.X = x->get<double>();
-        vertex.Y = y->get<double>();
-        vertex.Placed = std::isfinite(vertex.X) && std::isfinite(vertex.Y);
+    Key.clear();
+    if (id.IsString()) {
+        Key += 's';
+        Key += id.Text;
+    } else if (id.IsNumber()) {
+        Key += 'n';
+        id.AppendNumber(Key);
+    } else {
+        return false;
     }
-    const auto role = node.find("role");
-    const auto index = static_cast<std::uint32_t>(graph.Vertices.size());
-    if (role != node.end() && *role == "start" && !graph.Start)
-        graph.Start = index;
-    else if (role != node.end() && *role == "finish" && !graph.Finish)
-        graph.Finish = index;
-    if (!graph.AddVertex(*key, std::move(vertex)))
-        Fail(where + ": the id " + node["id"].dump() + " is used twice");
+    return true;
 }
 
-void NodeLinkAdder::Edge(const char* listName, std::size_t i, const json& link)
+void NodeLinkAdder::Node(std::size_t i, const NodeLinkElement& node)
 {
     ImportedGraph& graph = Target;
-    const std::string where = std::string(listName) + "[" + std::to_string(i) + "]";
-    if (!link.is_object() || !link.contains("source") || !link.contains("target"))
-        Fail(where + " needs a \"source\" and a \"target\"");
-    std::optional<std::uint32_t> ends[2];
-    for (int end = 0; end < 2; ++end) {
-        const json& id = link[end == 0 ? "source" : "target"];
-        const std::optional<std::string> key = KeyOf(id);
-        if (!key)
-            Fail(where + ": the " + (end == 0 ? "source" : "target") + " is not a string or a number");
-        ends[end] = graph.FindVertex(*key);
-        if (!ends[end])
-            Fail(where + " names an unknown vertex " + id.dump());
+    if (!node.Object || !node.Id.Present())
+        Fail(Where("nodes", i) + " has no \"id\"");
+    if (!KeyOf(node.Id))
+        Fail(Where("nodes", i) + ": the id is not a string or a number");
+    ImportedGraph::Vertex vertex;
+    // The label, else the name, else the id.
+    const NodeLinkValue* name = Naming(node.Label);
+    name = name ? name : Naming(node.Name);
+    vertex.Name = NameOf(name ? *name : node.Id);
+    if (vertex.Name.size() > MaxNameBytes)
+        Fail(Where("nodes", i) + ": the name is longer than " + std::to_string(MaxNameBytes) + " bytes");
+    if (node.X.Present() && node.Y.Present()) {
+        if (!node.X.IsNumber() || !node.Y.IsNumber())
+            Fail(Where("nodes", i) + ": x and y must be numbers");
+        vertex.X = node.X.Number();
+        vertex.Y = node.Y.Number();
+        vertex.Placed = std::isfinite(vertex.X) && std::isfinite(vertex.Y);
     }
-    graph.Edges.emplace_back(*ends[0], *ends[1]);
-    const auto label = link.find("label"), weight = link.find("weight");
-    if (label != link.end() && !label->is_null() && *label != "")
+    const auto index = static_cast<std::uint32_t>(graph.Vertices.size());
+    if (node.Role.IsString() && node.Role.Text == "start" && !graph.Start)
+        graph.Start = index;
+    else if (node.Role.IsString() && node.Role.Text == "finish" && !graph.Finish)
+        graph.Finish = index;
+    if (!graph.AddVertex(Key, std::move(vertex)))
+        Fail(Where("nodes", i) + ": the id " + node.Id.Dump() + " is used twice");
+}
+
+void NodeLinkAdder::Edge(const char* listName, std::size_t i, const NodeLinkElement& link)
+{
+    ImportedGraph& graph = Target;
+    if (!link.Object || !link.Source.Present() || !link.Target.Present())
+        Fail(Where(listName, i) + " needs a \"source\" and a \"target\"");
+    std::uint32_t ends[2];
+    for (int end = 0; end < 2; ++end) {
+        const NodeLinkValue& id = end == 0 ? link.Source : link.Target;
+        if (!KeyOf(id))
+            Fail(Where(listName, i) + ": the " + (end == 0 ? "source" : "target") + " is not a string or a number");
+        const std::optional<std::uint32_t> vertex = graph.FindVertex(Key);
+        if (!vertex)
+            Fail(Where(listName, i) + " names an unknown vertex " + id.Dump());
+        ends[end] = *vertex;
+    }
+    graph.Edges.emplace_back(ends[0], ends[1]);
+    const NodeLinkValue& label = link.Label;
+    if (label.Present() && !label.IsNull() && !(label.IsString() && label.Text.empty()))
         ++graph.EdgeLabels;
-    if (weight != link.end() && !weight->is_null())
+    if (link.Weight.Present() && !link.Weight.IsNull())
         ++graph.EdgeWeights;
 }
 
@@ -221,10 +224,10 @@ ImportedGraph ParseWhole(const Parser& parser, const std::string& fileName)
     const json& nodes = document["nodes"];
     graph.Vertices.reserve(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i)
-        adder.Node(i, nodes[i]);
+        adder.Node(i, NodeLinkElement::From(nodes[i]));
     graph.Edges.reserve(links.size());
     for (std::size_t i = 0; i < links.size(); ++i)
-        adder.Edge(linksName, i, links[i]);
+        adder.Edge(linksName, i, NodeLinkElement::From(links[i]));
     return graph;
 }
 

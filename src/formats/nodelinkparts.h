@@ -8,8 +8,44 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+// A member of a vertex or an edge as the reader keeps it: a scalar, or a
+// list or an object (Other), whose contents are never looked at.
+struct NodeLinkValue {
+    enum class Kind : unsigned char { Absent, Null, Boolean, Integer, Unsigned, Float, String, Other };
+    Kind Type = Kind::Absent;
+    bool Bool = false;
+    std::int64_t Int = 0;
+    std::uint64_t UInt = 0;
+    double Float = 0;
+    std::string Text;
+
+    bool Present() const { return Type != Kind::Absent; }
+    bool IsNull() const { return Type == Kind::Null; }
+    bool IsString() const { return Type == Kind::String; }
+    bool IsNumber() const { return Type == Kind::Integer || Type == Kind::Unsigned || Type == Kind::Float; }
+    double Number() const;
+    // The value as nlohmann's dump writes it.
+    std::string Dump() const;
+    // Appends a number as dump writes it.
+    void AppendNumber(std::string& out) const;
+    static NodeLinkValue From(const nlohmann::json& value);
+};
+
+// A vertex or an edge: whether it is an object, and the members read.
+struct NodeLinkElement {
+    bool Object = false;
+    NodeLinkValue Id, Label, Name, X, Y, Role, Source, Target, Weight;
+
+    // The member kept under this name, or nullptr.
+    NodeLinkValue* Member(std::string_view name);
+    // Starts another element, keeping the memory of the texts.
+    void Reset(bool object);
+    static NodeLinkElement From(const nlohmann::json& element);
+};
 
 // Adds the vertices and edges of the lists, one element at a time, with the
 // errors (FormatError) that name the element by its index.
@@ -20,16 +56,20 @@ public:
     ImportedGraph& Graph() const { return Target; }
 
     // Element i of "nodes".
-    void Node(std::size_t i, const nlohmann::json& node);
+    void Node(std::size_t i, const NodeLinkElement& node);
     // Element i of the list named listName ("edges" or "links"); the
     // vertices are all known.
-    void Edge(const char* listName, std::size_t i, const nlohmann::json& link);
+    void Edge(const char* listName, std::size_t i, const NodeLinkElement& link);
 
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
+    // The key of an id into Key: false when it is not a string or a number.
+    bool KeyOf(const NodeLinkValue& id);
+
     ImportedGraph& Target;
     const std::string& FileName;
+    std::string Key;
 };
 
 // What stopped the parser: a syntax error at a byte (Parse: true) or

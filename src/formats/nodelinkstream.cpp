@@ -17,13 +17,53 @@ class Events : public nlohmann::json_sax<json> {
 public:
     explicit Events(NodeLinkAdder& adder) : Adder(adder) {}
 
-    bool null() override { return Scalar(json()); }
-    bool boolean(bool value) override { return Scalar(json(value)); }
-    bool number_integer(number_integer_t value) override { return Scalar(json(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Scalar(json(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return Scalar(json(value)); }
-    bool string(string_t& value) override { return Scalar(json(std::move(value))); }
-    bool binary(binary_t&) override { return Scalar(json()); }
+    using Kind = NodeLinkValue::Kind;
+
+    bool null() override
+    {
+        return Scalar([](NodeLinkValue& v) { v.Type = Kind::Null; });
+    }
+    bool boolean(bool value) override
+    {
+        return Scalar([value](NodeLinkValue& v) {
+            v.Type = Kind::Boolean;
+            v.Bool = value;
+        });
+    }
+    bool number_integer(number_integer_t value) override
+    {
+        return Scalar([value](NodeLinkValue& v) {
+            v.Type = Kind::Integer;
+            v.Int = value;
+        });
+    }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        return Scalar([value](NodeLinkValue& v) {
+            v.Type = Kind::Unsigned;
+            v.UInt = value;
+        });
+    }
+    bool number_float(number_float_t value, const string_t&) override
+    {
+        return Scalar([value](NodeLinkValue& v) {
+            v.Type = Kind::Float;
+            v.Float = value;
+        });
+    }
+    bool string(string_t& value) override
+    {
+        // The parser empties its text before the next one: the two trade
+        // their memory instead of copying.
+        return Scalar([&value](NodeLinkValue& v) {
+            v.Type = Kind::String;
+            v.Text.swap(value);
+        });
+    }
+    bool binary(binary_t&) override
+    {
+        return Scalar([](NodeLinkValue& v) { v.Type = Kind::Null; });
+    }
     bool start_object(std::size_t) override { return Open(true); }
     bool start_array(std::size_t) override { return Open(false); }
     bool end_object() override { return Close(); }
@@ -35,10 +75,8 @@ public:
             return true;
         if (Depth == 1)
             return TopKey(name);
-        if (Depth == 3 && InList != List::None) {
-            MemberKey = std::move(name);
-            KeepMember = Kept(MemberKey);
-        }
+        if (Depth == 3 && InList != List::None)
+            Slot = Element.Member(name);
         return true;
     }
 
@@ -69,14 +107,6 @@ private:
     enum class List { None, Nodes, Edges, Links };
     enum class Member { Other, Nodes, Edges, Links, Directed };
 
-    static bool Kept(const std::string& name)
-    {
-        for (const char* kept : {"id", "label", "name", "x", "y", "role", "source", "target", "weight"})
-            if (name == kept)
-                return true;
-        return false;
-    }
-
     // A member of the document: which one it is, and whether the stream
     // can follow it.
     bool TopKey(const std::string& name)
@@ -105,17 +135,22 @@ private:
         return !Fallback;
     }
 
-    bool Scalar(json value)
+    // A scalar: a member of the document (the parts of it that matter
+    // kept in Top), an element of a list (not an object, so its value does
+    // not matter), or a member of an element, kept when it is read.
+    template <class Set>
+    bool Scalar(const Set& set)
     {
         if (SkipDepth > 0)
             return true;
-        if (Depth == 1)
-            TopValue(false, &value);
-        else if (Depth == 2 && InList != List::None) {
-            Element = std::move(value);
+        if (Depth == 1) {
+            set(Top);
+            TopValue(false, &Top);
+        } else if (Depth == 2 && InList != List::None) {
+            Element.Reset(false);
             EndElement();
-        } else if (Depth == 3 && InList != List::None && KeepMember) {
-            Element[MemberKey] = std::move(value);
+        } else if (Depth == 3 && InList != List::None && Slot) {
+            set(*Slot);
         }
         return !Fallback;
     }
@@ -134,12 +169,13 @@ private:
             if (InList == List::None)
                 SkipDepth = Depth;
         } else if (Depth == 3) {
-            Element = object ? json::object() : json::array();
+            Element.Reset(object);
+            Slot = nullptr;
             if (!object)
                 SkipDepth = Depth;  // handed on as it ends
         } else {
-            if (KeepMember)
-                Element[MemberKey] = json::object();
+            if (Slot)
+                Slot->Type = Kind::Other;
             SkipDepth = Depth;
         }
         return !Fallback;
@@ -162,7 +198,7 @@ private:
 
     // The value of the document's current member: a list, or a scalar
     // (value) or an object (neither).
-    void TopValue(bool list, const json* value)
+    void TopValue(bool list, const NodeLinkValue* value)
     {
         switch (Current) {
         case Member::Nodes:
@@ -184,7 +220,7 @@ private:
                 InList = Current == Member::Edges ? List::Edges : List::Links;
             break;
         case Member::Directed:
-            Directed = value && *value == true;
+            Directed = value && value->Type == Kind::Boolean && value->Bool;
             break;
         case Member::Other:
             break;
@@ -203,7 +239,6 @@ private:
         } catch (const std::exception&) {
             (InList == List::Nodes ? NodeError : EdgeError) = std::current_exception();
         }
-        Element = json();
     }
 
     NodeLinkAdder& Adder;
@@ -217,9 +252,9 @@ private:
     bool Directed = false;
     List InList = List::None;
     std::size_t Index = 0;
-    json Element;
-    std::string MemberKey;
-    bool KeepMember = false;
+    NodeLinkElement Element;
+    NodeLinkValue* Slot = nullptr;  // the member of Element being read, nullptr when not kept
+    NodeLinkValue Top;
     std::exception_ptr NodeError, EdgeError;
 };
 
@@ -227,6 +262,12 @@ private:
 
 bool StreamNodeLink(std::string_view text, NodeLinkAdder& adder)
 {
+    // Room for the vertices and edges of a file that holds about as many
+    // of each, of 32 bytes or more (a vertex with a position, an edge: the
+    // 1000 x 1000 maze takes 84 MB for a million each), so that filling
+    // the lists does not copy them; what is not reached is never touched,
+    // and a file of shorter elements grows the lists as it goes.
+    adder.Graph().Reserve(text.size() / 32, text.size() / 32);
     Events events(adder);
     if (!json::sax_parse(text.begin(), text.end(), &events)) {
         if (events.Fallback)
