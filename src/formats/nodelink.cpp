@@ -67,7 +67,7 @@ public:
             } else if (c == '-' || (c >= '0' && c <= '9')) {
                 const std::size_t start = i;
                 bool exponent = false;
-                while (i + 1 < Text.size() && std::string_view("0123456789+-.eE").find(Text[i + 1]) != std::string_view::npos) {
+                while (i + 1 < Text.size() && InNumber(Text[i + 1])) {
                     ++i;
                     exponent = exponent || Text[i] == 'e' || Text[i] == 'E';
                 }
@@ -79,6 +79,12 @@ public:
     }
 
 private:
+    // Whether the character may go on a number.
+    static bool InNumber(char c)
+    {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+    }
+
     // Whether the number is too large for a double (one that is too
     // small is read as 0, as the parser does).
     static bool OutOfRange(std::string_view number)

@@ -44,7 +44,7 @@ std::unique_ptr<ZGraph> EditedGraph()
 struct JsonCase {
     const char* Name;
     const char* Text;
-    const char* Expected;  // "names | edges" of the graph read, or the error after "g.json: "
+    const char* Expected;  // "names | edges" (and start, finish) of the graph read, or the error after "g.json: "
 };
 
 // The graph as "a b | a-b", names in file order and edges by index.
@@ -56,6 +56,10 @@ std::string Summary(const ImportedGraph& graph)
     text += " |";
     for (const auto& [a, b] : graph.Edges)
         text += " " + std::to_string(a) + "-" + std::to_string(b);
+    if (graph.Start)
+        text += " start " + std::to_string(*graph.Start);
+    if (graph.Finish)
+        text += " finish " + std::to_string(*graph.Finish);
     if (graph.Directed)
         text += " directed";
     if (graph.EdgeLabels || graph.EdgeWeights)
@@ -107,6 +111,40 @@ const JsonCase JsonCases[] = {
     {"a_list_at_the_top", R"([{"nodes": []}])", "the JSON has no \"nodes\" list"},
     {"nodes_that_are_no_list", R"({"nodes": {"id": 0}, "edges": [{"source": 0, "target": 0}]})",
      "the JSON has no \"nodes\" list"},
+    // Each member as the element gives it, read from the stream and from
+    // the whole document (edges first) alike.
+    {"a_member_given_twice_counts_last",
+     R"({"nodes": [{"id": 1, "id": "a", "label": [], "label": "L", "x": "no", "x": 1, "y": 2}, {"id": 1, "label": 7, "label": {}}],
+         "edges": [{"source": 1, "source": "a", "target": 9, "target": 1, "weight": 1, "weight": null}]})",
+     "L 1 | 0-1"},
+    {"a_member_given_twice_counts_last_whole",
+     R"({"edges": [{"source": 1, "source": "a", "target": 9, "target": 1, "weight": 1, "weight": null}],
+         "nodes": [{"id": 1, "id": "a", "label": [], "label": "L", "x": "no", "x": 1, "y": 2}, {"id": 1, "label": 7, "label": {}}]})",
+     "L 1 | 0-1"},
+    {"edge_data_that_counts",
+     R"({"nodes": [{"id": 0}, {"id": 1}], "edges": [{"source": 0, "target": 1, "label": "", "weight": null},
+         {"source": 1, "target": 0, "label": false, "weight": [2]}, {"source": 0, "target": 1, "label": {"a": 1}, "weight": 0}]})",
+     "0 1 | 0-1 1-0 0-1 labels 2 weights 2"},
+    {"edge_data_that_counts_whole",
+     R"({"edges": [{"source": 0, "target": 1, "label": "", "weight": null},
+         {"source": 1, "target": 0, "label": false, "weight": [2]}, {"source": 0, "target": 1, "label": {"a": 1}, "weight": 0}],
+         "nodes": [{"id": 0}, {"id": 1}]})",
+     "0 1 | 0-1 1-0 0-1 labels 2 weights 2"},
+    {"numbers_written_alike_are_one_id", R"({"nodes": [{"id": 1E2}, {"id": 100.0}]})", "nodes[1]: the id 100.0 is used twice"},
+    {"the_widest_numbers_as_ids",
+     R"({"nodes": [{"id": 18446744073709551615}, {"id": -9223372036854775808}, {"id": -0.0}],
+         "edges": [{"source": -9223372036854775808, "target": 18446744073709551615}]})",
+     "18446744073709551615 -9223372036854775808 -0.0 | 1-0"},
+    {"a_string_id_used_twice_is_shown_as_json", R"({"nodes": [{"id": "a\tb\u00e9\"c"}, {"id": "a\tb\u00e9\"c"}]})",
+     "nodes[1]: the id \"a\\tb\u00e9\\\"c\" is used twice"},
+    {"an_unknown_float_end", R"({"nodes": [{"id": 1}], "links": [{"source": 1, "target": 2.50}]})",
+     "links[0] names an unknown vertex 2.5"},
+    {"roles_that_are_strings_only",
+     R"({"nodes": [{"id": 0, "role": ["start"]}, {"id": 1, "role": "finish"}, {"id": 2, "role": "start"}, {"id": 3, "role": "start"}]})",
+     "0 1 2 3 | start 2 finish 1"},
+    {"a_node_that_is_a_scalar", R"({"nodes": [{"id": 0}, "id"]})", "nodes[1] has no \"id\""},
+    {"an_edge_without_a_target", R"({"nodes": [{"id": 0}], "edges": [{"source": 0, "weight": 1}]})",
+     "edges[0] needs a \"source\" and a \"target\""},
 };
 
 }  // namespace
