@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -53,18 +54,20 @@ public:
     {
         std::size_t depth = 0;
         for (std::size_t i = 0; i < Text.size(); ++i) {
-            const char c = Text[i];
-            if (c == '"') {
+            const unsigned char kind = Kinds[static_cast<unsigned char>(Text[i])];
+            if (kind == Plain)
+                continue;
+            if (kind == Quote) {
                 for (++i; i < Text.size() && Text[i] != '"'; ++i)
                     if (Text[i] == '\\')
                         ++i;
-            } else if (c == '[' || c == '{') {
+            } else if (kind == Opens) {
                 if (++depth > MaxJsonDepth)
                     FailAt(i, "the lists and objects are nested deeper than " + std::to_string(MaxJsonDepth) +
                                   " levels");
-            } else if (c == ']' || c == '}') {
+            } else if (kind == Closes) {
                 depth -= depth > 0 ? 1 : 0;
-            } else if (c == '-' || (c >= '0' && c <= '9')) {
+            } else if (kind == Starts) {
                 const std::size_t start = i;
                 bool exponent = false;
                 while (i + 1 < Text.size() && InNumber(Text[i + 1])) {
@@ -79,6 +82,20 @@ public:
     }
 
 private:
+    // What a character outside a string means to PreScan: most mean nothing
+    // and are passed over with one look-up.
+    enum : unsigned char { Plain, Quote, Opens, Closes, Starts };
+    static constexpr std::array<unsigned char, 256> Kinds = [] {
+        std::array<unsigned char, 256> kinds{};
+        kinds['"'] = Quote;
+        kinds['['] = kinds['{'] = Opens;
+        kinds[']'] = kinds['}'] = Closes;
+        kinds['-'] = Starts;
+        for (unsigned char digit = '0'; digit <= '9'; ++digit)
+            kinds[digit] = Starts;
+        return kinds;
+    }();
+
     // Whether the character may go on a number.
     static bool InNumber(char c)
     {
