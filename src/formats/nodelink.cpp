@@ -258,16 +258,22 @@ ImportedGraph ParseWhole(const Parser& parser, const std::string& fileName)
 
 ImportedGraph ParseNodeLink(std::string_view text, const std::string& fileName)
 {
+    // The stream stops at whatever PreScan refuses (a number beyond a
+    // double's range is the parser's error, lists too deep end it), so a
+    // document read to its end, with or without errors of its own, needs no
+    // PreScan; any other ending runs it first, so that its errors come
+    // before all others.
     Parser parser(text, fileName);
-    parser.PreScan();
     ImportedGraph graph;
     NodeLinkAdder adder(graph, fileName);
     try {
         if (StreamNodeLink(text, adder))
             return graph;
     } catch (const NodeLinkSyntaxError& error) {
+        parser.PreScan();
         parser.Fail(error);
     }
+    parser.PreScan();
     return ParseWhole(parser, fileName);
 }
 

@@ -86,6 +86,7 @@ struct NodeLinkSyntaxError {
 // in the order that the whole-document reading checks them); false, with
 // nothing thrown, when the document's members come in an order the stream
 // cannot follow (the edges before the vertices, a list given twice): the
-// caller reads it as a whole document instead. Throws the parser's error as
+// caller reads it as a whole document instead; false too when lists and
+// objects are nested deeper than MaxJsonDepth. Throws the parser's error as
 // a NodeLinkSyntaxError.
 bool StreamNodeLink(std::string_view text, NodeLinkAdder& adder);

@@ -3,6 +3,7 @@
 // reader looks at are kept (a list or an object among them as an empty
 // object), and the element is handed on as it ends; everything else is
 // passed over. The memory is the graph's, not the document's.
+#include "nodelink.h"
 #include "nodelinkparts.h"
 
 #include <exception>
@@ -157,7 +158,8 @@ private:
 
     bool Open(bool object)
     {
-        ++Depth;
+        if (++Depth > static_cast<int>(MaxJsonDepth))
+            return false;  // the caller tells where
         if (SkipDepth > 0)
             return true;
         if (Depth == 1) {

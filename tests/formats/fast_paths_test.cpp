@@ -144,7 +144,15 @@ const JsonCase JsonCases[] = {
      "0 1 2 3 | start 2 finish 1"},
     {"a_node_that_is_a_scalar", R"({"nodes": [{"id": 0}, "id"]})", "nodes[1] has no \"id\""},
     {"an_edge_without_a_target", R"({"nodes": [{"id": 0}], "edges": [{"source": 0, "weight": 1}]})",
-     "edges[0] needs a \"source\" and a \"target\""},
+     "edges[0] needs a \"source\" and a \"target\""},    // A number out of range and lists too deep come before every other
+    // error, wherever they are.
+    {"a_bad_node_before_a_number_out_of_range", R"({"nodes": [{"id": 0}, {"id": 0}], "graph": 1e999})",
+     "line 1, column 44: the number 1e999 is out of range"},
+    {"a_syntax_error_before_a_number_out_of_range", R"({"nodes": [{"id": 0},,], "graph": 1e999})",
+     "line 1, column 35: the number 1e999 is out of range"},
+    {"edges_first_before_a_number_out_of_range",
+     R"({"edges": [{"source": 0, "target": 0}], "nodes": [{"id": 0}], "graph": -1E+400})",
+     "line 1, column 72: the number -1E+400 is out of range"},
 };
 
 }  // namespace
@@ -210,4 +218,8 @@ TEST_F(FormatsTest, JsonInAnyOrderOfMembersGivesTheGraphOrTheFirstError)
 {
     for (const JsonCase& c : JsonCases)
         EXPECT_EQ(ParsedJson(c.Text), c.Expected) << c.Name;
+    // Lists too deep after a bad node, in a member nobody reads.
+    const std::string deep =
+        R"({"nodes": [{"id": 0}, {"id": 0}], "graph": )" + std::string(600, '[') + std::string(600, ']') + "}";
+    EXPECT_EQ(ParsedJson(deep), "line 1, column 555: the lists and objects are nested deeper than 512 levels");
 }
