@@ -136,7 +136,7 @@ private:
         return !Fallback;
     }
 
-    // A scalar: a member of the document (the parts of it that matter
+    // A scalar: a member of the document (what matters of it
     // kept in Top), an element of a list (not an object, so its value does
     // not matter), or a member of an element, kept when it is read.
     template <class Set>
