@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "atomicfile.h"
 
 #include "terminaltext.h"
 
@@ -88,6 +89,16 @@ void StdoutStream::Write(const void* buffer, std::size_t count)
             throw StreamError("Cannot write standard output");
         at += n;
         count -= static_cast<std::size_t>(n);
+    }
+}
+
+void WriteToOutput(const std::string& out, const std::function<void(TStream&)>& write)
+{
+    if (out == "-") {
+        StdoutStream stream;
+        write(stream);
+    } else {
+        WriteFileAtomically(out, write);
     }
 }
 

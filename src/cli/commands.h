@@ -7,6 +7,7 @@
 #include "graphformat.h"
 #include "stream.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,9 @@ std::string InputFileName(const std::string& in);
 // writer, or to the standard output for "-". Returns WriteGraph's count of
 // names written with their line breaks as spaces (0 for other formats).
 std::size_t WriteOutput(const ZGraph& graph, const std::string& out, GraphFormat format);
+// Hands write the stream to OUT: the standard output for "-", otherwise the
+// atomic writer's stream of the file. WriteOutput of both programs uses it.
+void WriteToOutput(const std::string& out, const std::function<void(TStream&)>& write);
 
 // Throws UsageError when the name of save's OUT promises a format other
 // than .grf.

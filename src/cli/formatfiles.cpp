@@ -2,7 +2,6 @@
 // input, and output through the atomic writer.
 #include "commands.h"
 
-#include "atomicfile.h"
 #include "formatdetect.h"
 
 #include <cerrno>
@@ -76,12 +75,7 @@ std::size_t WriteOutput(const ZGraph& graph, const std::string& out, GraphFormat
         else
             WriteGraphTo(graph, stream, format, [&](const std::string& what) { PrintMessage(out + ": " + what); });
     };
-    if (out == "-") {
-        StdoutStream stream;
-        write(stream);
-    } else {
-        WriteFileAtomically(out, write);
-    }
+    WriteToOutput(out, write);
     return joined;
 }
 

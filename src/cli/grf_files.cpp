@@ -4,7 +4,6 @@
 #include "commands.h"
 #include "fullprogram.h"
 
-#include "atomicfile.h"
 
 #include <cctype>
 #include <string_view>
@@ -91,12 +90,7 @@ std::size_t WriteOutput(const ZGraph& graph, const std::string& out, GraphFormat
         RunFullProgram();
     std::size_t joined = 0;
     const auto write = [&](TStream& stream) { joined = WriteGraph(graph, stream); };
-    if (out == "-") {
-        StdoutStream stream;
-        write(stream);
-    } else {
-        WriteFileAtomically(out, write);
-    }
+    WriteToOutput(out, write);
     return joined;
 }
 
