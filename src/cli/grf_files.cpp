@@ -3,9 +3,9 @@
 // anything is read or written.
 #include "commands.h"
 #include "fullprogram.h"
+#include "grfkeyword.h"
 
 
-#include <cctype>
 #include <string_view>
 
 #include <fcntl.h>
@@ -15,17 +15,6 @@
 namespace cli {
 
 namespace {
-
-// Whether word is lowerWord in any ASCII letter case.
-bool SameWord(std::string_view word, std::string_view lowerWord)
-{
-    if (word.size() != lowerWord.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(word[i])) != lowerWord[i])
-            return false;
-    return true;
-}
 
 // Whether the full program would read the file as plain .grf text: a regular
 // file whose first line that is not empty (after a UTF-8 byte order mark)
@@ -47,18 +36,12 @@ bool IsPlainGrf(const std::string& fileName)
     std::string_view text(head, got);
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
+    // A keyword that runs to the end of a full head may go on past it.
     const std::size_t begin = text.find_first_not_of("\r\n");
-    if (begin == std::string_view::npos)
+    if (got == sizeof head && begin != std::string_view::npos &&
+        text.find_first_of(" \t\r\n", begin) == std::string_view::npos)
         return false;
-    text.remove_prefix(begin);
-    const std::size_t end = text.find_first_of(" \t\r\n");
-    if (end == std::string_view::npos && got == sizeof head)
-        return false;  // the keyword may go on past the bytes read
-    const std::string_view keyword = text.substr(0, end);
-    for (const std::string_view known : {"node", "start", "finish", "connector"})
-        if (SameWord(keyword, known))
-            return true;
-    return false;
+    return StartsAsGrf(text);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "filebytes.h"
 #include "graphformat.h"
+#include "grfkeyword.h"
 
 #include <cctype>
 #include <unordered_set>
@@ -28,15 +29,8 @@ std::string_view NextToken(std::string_view line, std::size_t& at)
 // writes a table's header, names no edge.
 bool IsHeader(std::string_view first, std::string_view second)
 {
-    auto same = [](std::string_view a, std::string_view lower) {
-        if (a.size() != lower.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != lower[i])
-                return false;
-        return true;
-    };
-    return (same(first, "source") && same(second, "target")) || (same(first, "from") && same(second, "to"));
+    return (SameWord(first, "source") && SameWord(second, "target")) ||
+           (SameWord(first, "from") && SameWord(second, "to"));
 }
 
 // The name as the format can hold it: blanks, line ends and "#" become "_".

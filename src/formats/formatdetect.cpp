@@ -1,5 +1,6 @@
 #include "formatdetect.h"
 
+#include "grfkeyword.h"
 #include "gzipfile.h"
 #include "stream.h"
 
@@ -12,16 +13,6 @@ namespace {
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-bool SameWord(std::string_view text, std::string_view lowerWord)
-{
-    if (text.size() != lowerWord.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerWord[i])
-            return false;
-    return true;
 }
 
 // The text after white space, DOT's comments and lines starting with '#'
@@ -119,27 +110,13 @@ bool IsGml(std::string_view text)
     return false;
 }
 
-bool IsGrf(std::string_view text)
-{
-    // The first line that is not empty.
-    const std::size_t begin = text.find_first_not_of("\r\n");
-    if (begin == std::string_view::npos)
-        return false;
-    text = text.substr(begin);
-    const std::string_view keyword = text.substr(0, text.find_first_of(" \t\r\n"));
-    for (const std::string_view known : {"node", "start", "finish", "connector"})
-        if (SameWord(keyword, known))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 std::optional<GraphFormat> FormatOfContent(std::string_view head)
 {
     if (head.substr(0, 3) == "\xEF\xBB\xBF")
         head.remove_prefix(3);
-    if (IsGrf(head))
+    if (StartsAsGrf(head))
         return GraphFormat::Grf;
     std::size_t first = 0;
     while (first < head.size() && IsBlank(head[first]))
