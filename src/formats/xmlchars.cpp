@@ -147,9 +147,16 @@ std::size_t XmlReference(const char* p, const char* end, char* out, std::size_t&
     return i + 1;
 }
 
-bool IsXmlRun(const char* p, const char* end, XmlRun kind)
+namespace {
+
+// Walks a run of characters: the bytes that need no look are passed over a
+// table look-up each; a byte of a UTF-8 character is checked with its
+// character, a control character other than a tab or a line feed and '<'
+// end the walk with false, and any other stop byte of the class goes to
+// onStop, whose false ends it too. True when the run is whole.
+template <class OnStop>
+bool WalkXmlRun(const char* p, const char* end, unsigned char stop, OnStop&& onStop)
 {
-    const unsigned char stop = kind == XmlRun::Markup ? MarkupStop : kind == XmlRun::Text ? TextStop : ValueStop;
     for (const char* q = p;;) {
         while (q < end && !(ClassOf(*q) & stop))
             ++q;
@@ -163,33 +170,29 @@ bool IsXmlRun(const char* p, const char* end, XmlRun kind)
             q += n;
             continue;
         }
-        if ((c < 0x20 && c != '\t' && c != '\n') || c == '<')
-            return false;
-        if (kind == XmlRun::Text && c == '>' && q - p >= 2 && q[-1] == ']' && q[-2] == ']')
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == '<' || !onStop(q))
             return false;
         ++q;
     }
 }
 
+}  // namespace
+
+bool IsXmlRun(const char* p, const char* end, XmlRun kind)
+{
+    const unsigned char stop = kind == XmlRun::Markup ? MarkupStop : kind == XmlRun::Text ? TextStop : ValueStop;
+    return WalkXmlRun(p, end, stop, [&](const char* q) {
+        return !(kind == XmlRun::Text && *q == '>' && q - p >= 2 && q[-1] == ']' && q[-2] == ']');
+    });
+}
+
 int XmlValueScan(const char* p, const char* end)
 {
     int plain = 1;
-    for (const char* q = p;;) {
-        while (q < end && !(ClassOf(*q) & ValueStop))
-            ++q;
-        if (q == end)
-            return plain;
-        const unsigned char c = static_cast<unsigned char>(*q);
-        if (c >= 0x80) {
-            const std::size_t n = XmlUtf8Char(reinterpret_cast<const unsigned char*>(q), reinterpret_cast<const unsigned char*>(end));
-            if (n == 0)
-                return -1;
-            q += n;
-            continue;
-        }
-        if ((c < 0x20 && c != '\t' && c != '\n') || c == '<')
-            return -1;
-        plain = 0;  // a reference, or a blank
-        ++q;
-    }
+    if (!WalkXmlRun(p, end, ValueStop, [&](const char*) {
+            plain = 0;  // a reference, or a blank
+            return true;
+        }))
+        return -1;
+    return plain;
 }
