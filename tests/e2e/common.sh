@@ -1,5 +1,5 @@
 # Shared steps of the end-to-end tests: the real lintara under an X server
-# (xvfb-run gives each test its own), driven with xdotool and looked at
+# (with_xserver.sh gives each test its own), driven with xdotool and looked at
 # through screenshots.
 set -euo pipefail
 
@@ -12,6 +12,11 @@ APP_PID=
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the program itself said, for a failure seen only in CI.
+  if [[ -s "$WORK/app.log" ]]; then
+    echo "--- lintara's output (last 40 lines):" >&2
+    tail -n 40 "$WORK/app.log" >&2
+  fi
   [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
   exit 1
 }
@@ -36,7 +41,14 @@ find_window() {
 start_lintara() {
   "$LINTARA" "$@" >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  WINDOW=$(find_window '^Penyunting Verteks$') || fail "no window titled Penyunting Verteks"
+  WINDOW=
+  for _ in $(seq 100); do
+    WINDOW=$(xdotool search --onlyvisible --name '^Penyunting Verteks$' 2>/dev/null | head -n 1) || true
+    [[ -n $WINDOW ]] && break
+    kill -0 "$APP_PID" 2>/dev/null || fail "lintara ended before its window showed"
+    sleep 0.2
+  done
+  [[ -n $WINDOW ]] || fail "no window titled Penyunting Verteks"
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
   sleep 0.5
 }
