@@ -10,6 +10,10 @@
 #include <limits>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool IsWholeCell(double value)
@@ -209,6 +213,13 @@ std::unique_ptr<ZGraph> BuildGraph(const ImportedGraph& imported, const std::str
 {
     std::size_t notFinite = 0, moved = 0;
     const std::vector<Cell> cells = CellsOf(imported, notFinite, moved);
+#ifdef __GLIBC__
+    // A layout's lists are freed by now, but the allocator keeps much of
+    // their memory for later blocks; the graph's stores take theirs from the
+    // system, so it is handed back first and the peak stays that of the
+    // imported graph and the new one.
+    malloc_trim(0);
+#endif
     if (onMessage && notFinite > 0)
         onMessage(fileName + ": " + std::to_string(notFinite) +
                   " position(s) that are not finite numbers ignored; the graph is laid out");
