@@ -262,6 +262,10 @@ ImportedGraph ParseCsvEdges(std::string_view text, const std::string& fileName)
 {
     CsvParser parser(text, fileName);
     ImportedGraph graph;
+    // A row of a node table or an edge list takes at least a few bytes, most
+    // take ten or more: room on the large side (only what is filled is
+    // touched), so that the lists never grow by copying.
+    graph.Reserve(text.size() / 16, text.size() / 8);
     std::vector<std::string> fields;
     bool first = true, nodeTable = false;
     // The header's "weight" and "label" columns, as Gephi's edge tables have them.
