@@ -1,6 +1,8 @@
 #include "dot.h"
 
 #include "dotlabel.h"
+#include "dotplain.h"
+#include "filebytes.h"
 #include "graphformat.h"
 #include "vertexordinals.h"
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -61,22 +64,6 @@ FormatError SyntaxError(const std::string& fileName, std::string text)
         text.erase(at, static_cast<std::size_t>(end - text.c_str()) - at);
     }
     return FormatError(fileName, line, 0, text.empty() ? "not a DOT graph" : text);
-}
-
-// "X,Y" or "X,Y!" in points as a position in cells (y downwards).
-bool ParsePos(const char* text, double& x, double& y)
-{
-    char* end = nullptr;
-    x = std::strtod(text, &end);
-    if (end == text || *end != ',')
-        return false;
-    const char* rest = end + 1;
-    y = std::strtod(rest, &end);
-    if (end == rest || (*end != '\0' && *end != '!') || !std::isfinite(x) || !std::isfinite(y))
-        return false;
-    x /= CellPoints;
-    y = -y / CellPoints;
-    return true;
 }
 
 // The file as cgraph's scanner reads it. Reading stops at the first error
@@ -245,7 +232,7 @@ void ReadVertices(Agraph_t& graph, const std::string& fileName, const DotSource&
                                   std::to_string(MaxNameBytes) + " bytes");
         const char* place = ValueOf(n, pos);
         if (*place) {
-            if (!ParsePos(place, vertex.X, vertex.Y))
+            if (!ParseDotPos(place, vertex.X, vertex.Y))
                 throw FormatError(fileName, LineOf(fileName, source, place, id), 0,
                                   "the pos \"" + std::string(place).substr(0, 40) + "\" of vertex \"" + id.substr(0, 40) +
                                       "\" is not X,Y");
@@ -284,9 +271,47 @@ void ReadEdges(Agraph_t& graph, const VertexIndices& indices, ImportedGraph& imp
         imported.Edges.push_back(e.second);
 }
 
+// The many edges of a big file, and what made more of them than it writes.
+void ReportEdges(const std::string& fileName, std::size_t edges, std::size_t written, const MessageHandler& onMessage)
+{
+    if (!onMessage || edges <= ProductReport)
+        return;
+    // More edges than the file writes: edges between subgraphs made the rest.
+    const std::size_t made = edges - std::min(edges, written);
+    onMessage(fileName + ": " + std::to_string(edges) + " edges" +
+              (made > 0 ? " (" + std::to_string(made) +
+                              " of them made by edges between subgraphs, each joining every vertex of one to "
+                              "every vertex of the other)"
+                        : std::string()));
+}
+
+// The graph of a regular file of plain DOT (dotplain.h), or nothing.
+std::optional<ImportedGraph> ReadPlainDotFile(const std::string& fileName)
+{
+    struct stat status {};
+    if (::stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string text;
+    try {
+        text = ReadFileBytes(fileName);
+    } catch (const std::exception&) {
+        return std::nullopt;  // cgraph's reading reports it
+    }
+    return ReadPlainDot(text);
+}
+
 }  // namespace
 
 ImportedGraph ReadDot(const std::string& fileName, const MessageHandler& onMessage)
+{
+    if (std::optional<ImportedGraph> plain = ReadPlainDotFile(fileName)) {
+        ReportEdges(fileName, plain->Edges.size(), plain->Edges.size(), onMessage);
+        return std::move(*plain);
+    }
+    return ReadDotWithCgraph(fileName, onMessage);
+}
+
+ImportedGraph ReadDotWithCgraph(const std::string& fileName, const MessageHandler& onMessage)
 {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
     if (!file)
@@ -322,15 +347,7 @@ ImportedGraph ReadDot(const std::string& fileName, const MessageHandler& onMessa
     VertexIndices indices;
     ReadVertices(*graph, fileName, source, imported, indices);
     ReadEdges(*graph, indices, imported);
-    if (onMessage && imported.Edges.size() > ProductReport) {
-        // More edges than the file writes: edges between subgraphs made the rest.
-        const std::size_t made = imported.Edges.size() - std::min(imported.Edges.size(), source.EdgeOperators);
-        onMessage(fileName + ": " + std::to_string(imported.Edges.size()) + " edges" +
-                  (made > 0 ? " (" + std::to_string(made) +
-                                  " of them made by edges between subgraphs, each joining every vertex of one to "
-                                  "every vertex of the other)"
-                            : std::string()));
-    }
+    ReportEdges(fileName, imported.Edges.size(), source.EdgeOperators, onMessage);
     return imported;
 }
 

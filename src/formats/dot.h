@@ -36,5 +36,8 @@
 
 inline constexpr int CellPoints = 36;
 
+// Plain DOT in a regular file is read by dotplain.h's reader, anything
+// else by cgraph (ReadDotWithCgraph); both give the same graph.
 ImportedGraph ReadDot(const std::string& fileName, const MessageHandler& onMessage = {});
+ImportedGraph ReadDotWithCgraph(const std::string& fileName, const MessageHandler& onMessage = {});
 void WriteDot(const ZGraph& graph, TStream& out);
