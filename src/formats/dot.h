@@ -1,5 +1,6 @@
-// DOT, Graphviz's language, read with Graphviz's cgraph library. The first
-// graph of the file is read, subgraphs flattened; a "digraph"'s arcs are
+// DOT, Graphviz's language, read with Graphviz's cgraph library, or plain
+// DOT with the program's own reader (dotplain.h), which gives the same. The
+// first graph of the file is read, subgraphs flattened; a "digraph"'s arcs are
 // directed (an arc and its opposite become one edge on import). Each vertex
 // is named by the text Graphviz draws for it (dotlabel.h): its label, which
 // is its id where it has none of its own ("\N"); record and HTML labels as
