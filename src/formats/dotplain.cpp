@@ -103,7 +103,7 @@ private:
     }
 };
 
-// Blanks and comments; false at a byte that cgraph reads otherwise or not at all.
+// Blanks and comments; false at a comment that is never closed.
 bool PlainDot::SkipBlanks()
 {
     while (Pos < Text.size()) {
