@@ -122,6 +122,19 @@ bool ImportedGraph::AddVertex(std::string_view key, Vertex vertex)
     return true;
 }
 
+std::optional<std::uint32_t> ImportedGraph::FindVertexPrefixed(std::uint64_t number) const
+{
+    return ByKey.FindPrefixed(number);
+}
+
+bool ImportedGraph::AddVertexPrefixed(std::uint64_t number, Vertex vertex)
+{
+    if (!ByKey.InsertPrefixed(number).second)
+        return false;
+    Vertices.push_back(std::move(vertex));
+    return true;
+}
+
 void ImportedGraph::Reserve(std::size_t vertices, std::size_t edges)
 {
     ReserveHuge(Vertices, vertices);

@@ -47,6 +47,10 @@ struct ImportedGraph {
     std::optional<std::uint32_t> FindVertex(std::string_view key) const;
     // Adds a vertex under a key; false when the key is taken.
     bool AddVertex(std::string_view key, Vertex vertex);
+    // The same two under the key "n" and the number's decimal digits
+    // (KeyIndex::InsertPrefixed).
+    std::optional<std::uint32_t> FindVertexPrefixed(std::uint64_t number) const;
+    bool AddVertexPrefixed(std::uint64_t number, Vertex vertex);
     // Room for this many vertices and edges (an estimate on the large side
     // costs address space only: memory no vertex reaches is never touched),
     // in huge pages where the system has them, so that filling a big graph

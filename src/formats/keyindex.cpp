@@ -58,6 +58,25 @@ std::pair<std::uint32_t, bool> KeyIndex::Insert(std::string_view key)
     return {at->second, added};
 }
 
+std::optional<std::uint32_t> KeyIndex::FindPrefixed(std::uint64_t number) const
+{
+    if (Keys == Form::Prefixed)
+        return number < Count ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(number)) : std::nullopt;
+    // Keys without a letter, or none yet, never hold "n...".
+    return Keys == Form::Table ? Find("n" + std::to_string(number)) : std::nullopt;
+}
+
+std::pair<std::uint32_t, bool> KeyIndex::InsertPrefixed(std::uint64_t number)
+{
+    if (Keys == Form::None && Count == 0 && number == 0)
+        Keys = Form::Prefixed;
+    if (Keys == Form::Prefixed && number < Count)
+        return {static_cast<std::uint32_t>(number), false};
+    if (Keys == Form::Prefixed && number == Count && number <= UINT32_MAX)
+        return {Count++, true};
+    return Insert("n" + std::to_string(number));
+}
+
 void KeyIndex::MoveToTable()
 {
     Table.reserve(Count + Count / 2);

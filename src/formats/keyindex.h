@@ -23,6 +23,10 @@ public:
     // The index under the key, and true when the key was new and is now
     // under index, the number of keys so far.
     std::pair<std::uint32_t, bool> Insert(std::string_view key);
+    // The same for the key "n" and the number's decimal digits, without
+    // writing them while the keys are numbered that way.
+    std::optional<std::uint32_t> FindPrefixed(std::uint64_t number) const;
+    std::pair<std::uint32_t, bool> InsertPrefixed(std::uint64_t number);
     // Forgets every key.
     void Clear();
 

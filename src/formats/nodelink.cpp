@@ -158,13 +158,21 @@ void NodeLinkAdder::Fail(const std::string& what) const
     throw FormatError(FileName, 0, 0, what);
 }
 
-// Ids are strings or numbers, two the same when they are written the same.
+// Ids are strings or numbers, two the same when they are written the same:
+// a string's key is "s" and its bytes, a number's "n" and the number as
+// nlohmann writes it. A whole number from 0 up stays a number (KeyNumber),
+// which the graph's keys take without its digits being written.
 bool NodeLinkAdder::KeyOf(const NodeLinkValue& id)
 {
     Key.clear();
+    KeyNumber.reset();
     if (id.IsString()) {
         Key += 's';
         Key += id.Text;
+    } else if (id.Type == NodeLinkValue::Kind::Unsigned) {
+        KeyNumber = id.UInt;
+    } else if (id.Type == NodeLinkValue::Kind::Integer && id.Int >= 0) {
+        KeyNumber = static_cast<std::uint64_t>(id.Int);
     } else if (id.IsNumber()) {
         Key += 'n';
         id.AppendNumber(Key);
@@ -200,7 +208,7 @@ void NodeLinkAdder::Node(std::size_t i, const NodeLinkElement& node)
         graph.Start = index;
     else if (node.Role.IsString() && node.Role.Text == "finish" && !graph.Finish)
         graph.Finish = index;
-    if (!graph.AddVertex(Key, std::move(vertex)))
+    if (!(KeyNumber ? graph.AddVertexPrefixed(*KeyNumber, std::move(vertex)) : graph.AddVertex(Key, std::move(vertex))))
         Fail(Where("nodes", i) + ": the id " + node.Id.Dump() + " is used twice");
 }
 
@@ -214,7 +222,8 @@ void NodeLinkAdder::Edge(const char* listName, std::size_t i, const NodeLinkElem
         const NodeLinkValue& id = end == 0 ? link.Source : link.Target;
         if (!KeyOf(id))
             Fail(Where(listName, i) + ": the " + (end == 0 ? "source" : "target") + " is not a string or a number");
-        const std::optional<std::uint32_t> vertex = graph.FindVertex(Key);
+        const std::optional<std::uint32_t> vertex =
+            KeyNumber ? graph.FindVertexPrefixed(*KeyNumber) : graph.FindVertex(Key);
         if (!vertex)
             Fail(Where(listName, i) + " names an unknown vertex " + id.Dump());
         ends[end] = *vertex;

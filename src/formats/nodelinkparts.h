@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,12 +65,14 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    // The key of an id into Key: false when it is not a string or a number.
+    // The key of an id into Key, or into KeyNumber for a whole number from 0
+    // up: false when it is not a string or a number.
     bool KeyOf(const NodeLinkValue& id);
 
     ImportedGraph& Target;
     const std::string& FileName;
     std::string Key;
+    std::optional<std::uint64_t> KeyNumber;
 };
 
 // What stopped the parser: a syntax error at a byte (Parse: true) or

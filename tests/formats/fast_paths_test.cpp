@@ -205,6 +205,26 @@ TEST(KeyIndexTest, NumberedKeysAreFoundAndOtherKeysMoveThemToTheTable)
         // Keys never given are not found, numbered or not.
         for (const char* absent : {"n3", "n01", "3", "03", "n-1", "n4294967296", "4294967296", "y"})
             EXPECT_EQ(graph.FindVertex(absent), std::nullopt) << trace << " / " << absent;
+        // The same run with "n" and a number given as the number: the same
+        // indices, whatever form the keys have taken by then.
+        ImportedGraph numbered;
+        const auto asNumber = [](const std::string& key) -> std::optional<std::uint64_t> {
+            if (key.size() < 2 || key[0] != 'n' || (key[1] == '0' && key.size() > 2) ||
+                key.find_first_not_of("0123456789", 1) != std::string::npos)
+                return std::nullopt;
+            return std::stoull(key.substr(1));
+        };
+        for (const Step& step : run) {
+            const std::optional<std::uint64_t> number = asNumber(step.Key);
+            const bool added = number ? numbered.AddVertexPrefixed(*number, {}) : numbered.AddVertex(step.Key, {});
+            EXPECT_EQ(added, step.Added) << trace << " / " << step.Key;
+            EXPECT_EQ(number ? numbered.FindVertexPrefixed(*number) : numbered.FindVertex(step.Key),
+                      std::optional<std::uint32_t>(step.Index))
+                << trace << " / " << step.Key;
+        }
+        for (const std::uint64_t absent : {std::uint64_t{3}, std::uint64_t{1} << 32, ~std::uint64_t{0}})
+            EXPECT_EQ(numbered.FindVertexPrefixed(absent), std::nullopt) << trace << " / n" << absent;
+        EXPECT_EQ(numbered.FindVertex("n1"), graph.FindVertex("n1")) << trace;
     }
     ImportedGraph graph;
     EXPECT_TRUE(graph.AddVertex("n0", {"a"}));
