@@ -6,7 +6,9 @@
 #   lintara-cli convert MAZE.FMT OUT.grf   (import)  against the same save (reading the .grf)
 #   lintara-cli convert MAZE.dot OUT.grf             against agread_floor MAZE.dot (Graphviz's
 #                                                    agread and agclose alone)
-# for GraphML, CSV, JSON and DOT. The runs are interleaved, so a busy machine
+# for GraphML, CSV, JSON and DOT, and the imports also against
+#   lintara-cli-full save MAZE.grf OUT.grf         (the program the imports run in)
+# The runs are interleaved, so a busy machine
 # slows all programs alike; the ratios are of median processor times.
 #
 #   bench/formats_compare.sh [BUILD_DIR]      (default build/bench)
@@ -22,6 +24,7 @@ runs=${RUNS:-3}
 side=${SIDE:-1000}
 
 cli=$build/src/cli/lintara-cli
+full=$build/src/cli/lintara-cli-full
 floor=$build/bench/agread_floor
 gen=$build/bench/make_maze
 maze=$build/bench/maze$side.grf
@@ -30,9 +33,9 @@ if [[ ! -x /usr/bin/time ]]; then
   echo "formats_compare.sh: /usr/bin/time is missing (apt-get install time)" >&2
   exit 1
 fi
-if [[ ! -x $cli || ! -x $gen || ! -x $floor ]]; then
+if [[ ! -x $cli || ! -x $full || ! -x $gen || ! -x $floor ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLINTARA_BENCH=ON -DLINTARA_TESTS=OFF
-  cmake --build "$build" --target lintara-cli agread_floor make_maze -j 2
+  cmake --build "$build" --target lintara-cli lintara-cli-full agread_floor make_maze -j 2
 fi
 if [[ ! -f $maze ]]; then
   "$gen" "$side" "$side" "$maze" 1
@@ -56,6 +59,7 @@ for f in "${formats[@]}"; do
 done
 for ((i = 0; i < runs; i++)); do
   measure save "$cli" save "$maze" "$tmp/out.grf"
+  measure full-save "$full" save "$maze" "$tmp/out.grf"
   for f in "${formats[@]}"; do
     measure "export-$f" "$cli" convert "$maze" "$tmp/out.$f"
     measure "import-$f" "$cli" convert "$tmp/maze.$f" "$tmp/back.grf"
@@ -73,6 +77,7 @@ row() {  # label, name, base name, goal
     'BEGIN {printf "%-34s %8.2f %9.2fx %10s %8.0f %7.2fx\n", l, c, c / b, g, k / 1024, k / s}'
 }
 row "lintara-cli save" save save "1x"
+row "lintara-cli-full save" full-save full-save "1x"
 row "agread_floor (agread + agclose)" agread agread "1x"
 for f in "${formats[@]}"; do
   case $f in graphml) g=3x ;; dot) g=- ;; *) g=2x ;; esac
@@ -83,3 +88,9 @@ for f in "${formats[@]}"; do
   row "import $f (/ save)" "import-$f" save "$g"
 done
 row "import dot (/ agread_floor)" import-dot agread "1.3x"
+# The imports run in the full program (Qt, Graphviz, the formats), whose own
+# .grf read and write is the other yardstick.
+for f in graphml csv json; do
+  case $f in graphml) g=4x ;; *) g=3x ;; esac
+  row "import $f (/ full save)" "import-$f" full-save "$g"
+done
