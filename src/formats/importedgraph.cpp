@@ -116,10 +116,7 @@ std::optional<std::uint32_t> ImportedGraph::FindVertex(std::string_view key) con
 
 bool ImportedGraph::AddVertex(std::string_view key, Vertex vertex)
 {
-    if (!ByKey.Insert(key).second)
-        return false;
-    Vertices.push_back(std::move(vertex));
-    return true;
+    return KeepIfNew(ByKey.Insert(key).second, std::move(vertex));
 }
 
 std::optional<std::uint32_t> ImportedGraph::FindVertexPrefixed(std::uint64_t number) const
@@ -129,10 +126,14 @@ std::optional<std::uint32_t> ImportedGraph::FindVertexPrefixed(std::uint64_t num
 
 bool ImportedGraph::AddVertexPrefixed(std::uint64_t number, Vertex vertex)
 {
-    if (!ByKey.InsertPrefixed(number).second)
-        return false;
-    Vertices.push_back(std::move(vertex));
-    return true;
+    return KeepIfNew(ByKey.InsertPrefixed(number).second, std::move(vertex));
+}
+
+bool ImportedGraph::KeepIfNew(bool added, Vertex&& vertex)
+{
+    if (added)
+        Vertices.push_back(std::move(vertex));
+    return added;
 }
 
 void ImportedGraph::Reserve(std::size_t vertices, std::size_t edges)

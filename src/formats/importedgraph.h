@@ -61,6 +61,9 @@ struct ImportedGraph {
     void DropKeys();
 
 private:
+    // Adds the vertex when its key was new (added); returns added.
+    bool KeepIfNew(bool added, Vertex&& vertex);
+
     KeyIndex ByKey;
 };
 
