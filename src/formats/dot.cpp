@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -288,8 +287,7 @@ void ReportEdges(const std::string& fileName, std::size_t edges, std::size_t wri
 // The graph of a regular file of plain DOT (dotplain.h), or nothing.
 std::optional<ImportedGraph> ReadPlainDotFile(const std::string& fileName)
 {
-    struct stat status {};
-    if (::stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!IsRegularFile(fileName))
         return std::nullopt;
     std::string text;
     try {

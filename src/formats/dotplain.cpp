@@ -2,6 +2,7 @@
 
 #include "dot.h"
 #include "dotlabel.h"
+#include "grfkeyword.h"
 #include "hugepages.h"
 
 #include <absl/container/flat_hash_set.h>
@@ -28,21 +29,11 @@ bool IsDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-// DOT's keywords are case-blind.
-bool IsKeyword(std::string_view word, std::string_view keyword)
-{
-    if (word.size() != keyword.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if ((word[i] | 0x20) != keyword[i])
-            return false;
-    return true;
-}
-
+// DOT's keywords are case-blind (SameWord).
 bool IsAnyKeyword(std::string_view word)
 {
     for (std::string_view keyword : {"node", "edge", "graph", "digraph", "subgraph", "strict"})
-        if (IsKeyword(word, keyword))
+        if (SameWord(word, keyword))
             return true;
     return false;
 }
@@ -314,14 +305,14 @@ bool PlainDot::Read(ImportedGraph& graph)
         return false;
     if (Next() != Kind::Keyword)
         return false;
-    if (IsKeyword(Value, "strict")) {
+    if (SameWord(Value, "strict")) {
         Strict = true;
         if (Next() != Kind::Keyword)
             return false;
     }
-    if (IsKeyword(Value, "digraph"))
+    if (SameWord(Value, "digraph"))
         Directed = true;
-    else if (!IsKeyword(Value, "graph"))
+    else if (!SameWord(Value, "graph"))
         return false;
     graph.Directed = Directed;
     Kind kind = Next();
@@ -337,7 +328,7 @@ bool PlainDot::Read(ImportedGraph& graph)
     // cgraph's reading applies.
     const auto graphAttribute = [](const std::string& name, const std::string&) { return name != "charset"; };
     for (kind = Next(); kind != Kind::Close;) {
-        if (kind == Kind::Keyword && IsKeyword(Value, "graph")) {
+        if (kind == Kind::Keyword && SameWord(Value, "graph")) {
             kind = Next();
             if (kind != Kind::OpenList || !Attributes(kind, graphAttribute))
                 return false;

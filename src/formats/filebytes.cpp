@@ -51,3 +51,9 @@ std::string ReadFileBytes(const std::string& fileName)
         bytes.append(buffer.get(), got);
     }
 }
+
+bool IsRegularFile(const std::string& fileName)
+{
+    struct stat status {};
+    return ::stat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}

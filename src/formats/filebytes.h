@@ -9,3 +9,7 @@
 // gives more than MaxUnsizedRead bytes; throws FormatError for damaged or
 // oversized gzip data.
 std::string ReadFileBytes(const std::string& fileName);
+
+// Whether the name is of a regular file, which can be opened and read more
+// than once; a pipe or a device gives its bytes once.
+bool IsRegularFile(const std::string& fileName);

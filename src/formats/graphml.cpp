@@ -13,8 +13,6 @@
 #include <cstring>
 #include <limits>
 
-#include <sys/stat.h>
-
 namespace graphml {
 
 namespace {
@@ -271,8 +269,7 @@ ImportedGraph ReadGraphML(const std::string& fileName)
     // A pipe or a device is opened once only: its bytes would be gone for a
     // second reader (and one that opens it, then closes it unread, can leave
     // a second one waiting for a writer that has ended).
-    struct stat info;
-    if (::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (IsRegularFile(fileName)) {
         FileStream in(fileName, FileStream::Mode::Read);
         if (in.SizeHint() > 0 && in.ReadLimit() == std::numeric_limits<std::size_t>::max()) {
             graphml::GraphmlReader reader(fileName);

@@ -1,10 +1,10 @@
 #include "gzipfile.h"
 
+#include "filebytes.h"
 #include "graphformat.h"
 
 #include <zlib.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,8 +31,7 @@ bool IsGzipFile(const std::string& fileName)
 {
     // A pipe gives its bytes once: looking at them first would leave the
     // reader nothing. Only a regular file is looked at.
-    struct stat info;
-    if (::stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!IsRegularFile(fileName))
         return false;
     std::ifstream in(fileName, std::ios::binary);
     char head[2] = {};
